@@ -1,0 +1,241 @@
+#include "platform/FileUtils.h"
+
+#include "platform/Cp1250.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+struct FileSettings {
+    AnsiString exeName;
+    std::array<std::string, 26> drives;
+    bool drivesRead { false };
+};
+
+FileSettings& Settings()
+{
+    static FileSettings settings;
+    if (!settings.drivesRead) {
+        settings.drivesRead = true;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const std::string variable = std::string("MIRVEL_DRIVE_") + letter;
+            if (const char* folder = std::getenv(variable.c_str()))
+                settings.drives[letter - 'A'] = folder;
+        }
+    }
+    return settings;
+}
+
+int DriveIndex(const AnsiString& path)
+{
+    if (path.Length() >= 2 && path[2] == ':') {
+        const unsigned char letter = Cp1250::Upper(static_cast<unsigned char>(path[1]));
+        if (letter >= 'A' && letter <= 'Z')
+            return letter - 'A';
+    }
+    return -1;
+}
+
+std::optional<struct stat> StatOf(const AnsiString& path)
+{
+    const auto native = NativePath(path);
+    struct stat st { };
+    if (!native || ::stat(native->c_str(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+TDateTime FromUnixTime(std::time_t seconds)
+{
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return static_cast<double>(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday))
+        + static_cast<double>(EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, 0));
+}
+
+} // namespace
+
+AnsiString ParamStr0()
+{
+    FileSettings& settings = Settings();
+    if (!settings.exeName.IsEmpty())
+        return settings.exeName;
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    return AnsiString::FromUtf8(std::string_view(buffer, static_cast<size_t>(n)));
+}
+
+void SetExeName(const AnsiString& path)
+{
+    Settings().exeName = path;
+}
+
+void MapDrive(char letter, const std::string& folder)
+{
+    const unsigned char upper = Cp1250::Upper(static_cast<unsigned char>(letter));
+    if (upper >= 'A' && upper <= 'Z')
+        Settings().drives[upper - 'A'] = folder;
+}
+
+std::optional<std::string> NativePath(const AnsiString& path)
+{
+    AnsiString rest = path;
+    std::string prefix;
+    const int drive = DriveIndex(path);
+    if (drive >= 0) {
+        const std::string& folder = Settings().drives[drive];
+        if (folder.empty())
+            return std::nullopt;
+        prefix = folder;
+        rest = path.SubString(3, path.Length());
+        if (!rest.IsEmpty() && rest[1] != '\\' && rest[1] != '/')
+            prefix += '/';
+    }
+    std::string native = prefix + Cp1250::ToUtf8(rest.View());
+    for (char& c : native) {
+        if (c == '\\')
+            c = '/';
+    }
+    return native;
+}
+
+bool IsSafeRelativeName(const AnsiString& name)
+{
+    if (name.IsEmpty() || DriveIndex(name) >= 0 || name[1] == '\\' || name[1] == '/')
+        return false;
+    std::string_view rest = name.View();
+    while (!rest.empty()) {
+        const size_t cut = rest.find_first_of("\\/");
+        const std::string_view part = rest.substr(0, cut);
+        if (part == "..")
+            return false;
+        if (cut == std::string_view::npos)
+            break;
+        rest = rest.substr(cut + 1);
+    }
+    return true;
+}
+
+bool FileExists(const AnsiString& path)
+{
+    const auto st = StatOf(path);
+    return st && S_ISREG(st->st_mode);
+}
+
+bool DirectoryExists(const AnsiString& path)
+{
+    const auto st = StatOf(path);
+    return st && S_ISDIR(st->st_mode);
+}
+
+bool CreateDir(const AnsiString& path)
+{
+    const auto native = NativePath(path);
+    return native && ::mkdir(native->c_str(), 0777) == 0;
+}
+
+bool DeleteFile(const AnsiString& path)
+{
+    const auto native = NativePath(path);
+    struct stat st { };
+    if (!native || ::lstat(native->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false; // Read-only.
+    return ::unlink(native->c_str()) == 0;
+}
+
+std::vector<FoundFile> FindFiles(const AnsiString& folder, const AnsiString& mask)
+{
+    std::vector<FoundFile> found;
+    const auto native = NativePath(folder);
+    if (!native)
+        return found;
+    DIR* dir = ::opendir(native->c_str());
+    if (!dir)
+        return found;
+    const std::string pattern(mask.View());
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string utf8 = entry->d_name;
+        if (utf8.empty() || utf8[0] == '.')
+            continue;
+        const std::string name = Cp1250::FromUtf8(utf8);
+        if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) != 0)
+            continue;
+        struct stat st { };
+        const std::string full = *native + "/" + utf8;
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        found.push_back({ AnsiString(std::string_view(name)), FromUnixTime(st.st_mtime),
+            (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 });
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::optional<TDateTime> FileAge(const AnsiString& path)
+{
+    const auto st = StatOf(path);
+    if (!st)
+        return std::nullopt;
+    return FromUnixTime(st->st_mtime);
+}
+
+bool SetFileAge(const AnsiString& path, TDateTime lastWrite)
+{
+    const auto native = NativePath(path);
+    if (!native)
+        return false;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    DecodeDate(lastWrite, y, mo, d);
+    DecodeTime(lastWrite, h, mi, s, ms);
+    std::tm local {};
+    local.tm_year = y - 1900;
+    local.tm_mon = mo - 1;
+    local.tm_mday = d;
+    local.tm_hour = h;
+    local.tm_min = mi;
+    local.tm_sec = s;
+    local.tm_isdst = -1;
+    const std::time_t when = std::mktime(&local);
+    struct utimbuf times {
+        when, when
+    };
+    return ::utime(native->c_str(), &times) == 0;
+}
+
+std::optional<std::string> ReadFileBytes(const AnsiString& path)
+{
+    const auto native = NativePath(path);
+    if (!native)
+        return std::nullopt;
+    std::ifstream in(*native, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool WriteFileBytes(const AnsiString& path, std::string_view bytes)
+{
+    const auto native = NativePath(path);
+    if (!native)
+        return false;
+    std::ofstream out(*native, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/AnsiString.h"
+#include "platform/TDateTime.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Files and folders. The module builds its paths Windows-style, with backslashes and in
+// Windows-1250 ("\Log\", "Lumba\"); NativePath() turns such a path into a Linux one at the file
+// system's edge. Drive paths ("c:\...") reach the disk only when a folder is mapped to the drive.
+
+// The running program's path, what the module asks as ParamStr(0): by default the executable,
+// unless the host or a test has set another one.
+AnsiString ParamStr0();
+void SetExeName(const AnsiString& path); // Empty: back to the real executable.
+
+// Maps a drive letter to a folder ("c" -> "/srv/morvik-root"); an empty folder removes the map.
+// The variable MIRVEL_DRIVE_C (and so on) gives the starting map; there is none by default.
+void MapDrive(char letter, const std::string& folder);
+
+// Backslashes become slashes and the text UTF-8; a drive path goes through its mapped folder.
+// Nothing when the path names an unmapped drive.
+std::optional<std::string> NativePath(const AnsiString& path);
+
+// A name taken from outside input that may be used below a folder of ours: relative, with no
+// ".." part and no drive.
+bool IsSafeRelativeName(const AnsiString& name);
+
+bool FileExists(const AnsiString& path); // A regular file (or a link to one).
+bool DirectoryExists(const AnsiString& path);
+bool CreateDir(const AnsiString& path); // One level; false when it fails or exists.
+// Fails for a file without write permission, as for a read-only file on Windows (also for root).
+bool DeleteFile(const AnsiString& path);
+
+struct FoundFile {
+    AnsiString Name; // The bare name, in Windows-1250.
+    TDateTime LastWrite;
+    bool ReadOnly { false };
+};
+// Regular files directly in folder whose names match mask ("*" and "?" wildcards, case-sensitive);
+// hidden files (a leading dot), folders and links are left out. Never recursive.
+std::vector<FoundFile> FindFiles(const AnsiString& folder, const AnsiString& mask);
+
+std::optional<TDateTime> FileAge(const AnsiString& path); // Last-write time.
+bool SetFileAge(const AnsiString& path, TDateTime lastWrite);
+
+// Whole-file helpers for tools and tests.
+std::optional<std::string> ReadFileBytes(const AnsiString& path);
+bool WriteFileBytes(const AnsiString& path, std::string_view bytes);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, checks the format, builds and runs every test,
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+
+step "install"
+bash scripts/install-deps.sh
+
+step "format"
+bash scripts/check-format.sh
+
+step "build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+
+step "tests"
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
+
+step "build with sanitizers"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRVEL_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+
+step "tests with sanitizers"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+step "done"
