@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, checks the format, builds and runs every test,
-# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the
+# readers of outside input for a bounded time (MIRVEL_FUZZ_SECONDS per target, default 60, all
+# targets at once; 0 skips it). Each step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+started=$(date +%s)
+current=""
+current_start=0
 
-step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+finish_step() {
+    if [ -n "$current" ]; then
+        printf '== %s: %d s\n' "$current" $(($(date +%s) - current_start))
+    fi
+}
+step() {
+    finish_step
+    current=$1
+    current_start=$(date +%s)
+    printf '\n== %s (%s)\n' "$1" "$(date +%T)"
+}
 
 step "install"
 bash scripts/install-deps.sh
@@ -26,4 +41,13 @@ cmake --build build-asan -j"$jobs"
 
 step "tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
-step "done"
+
+fuzz_seconds=${MIRVEL_FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" -gt 0 ]; then
+    step "fuzzing"
+    # The fuzzers stop themselves after fuzz_seconds; the limit covers the clang build as well.
+    MIRVEL_FUZZ_SECONDS=$fuzz_seconds timeout --kill-after=30 $((fuzz_seconds + 900)) \
+        bash scripts/fuzz.sh
+fi
+finish_step
+printf '\n== done: %d s in all\n' $(($(date +%s) - started))

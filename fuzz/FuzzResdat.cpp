@@ -1,0 +1,57 @@
+// The data file's index and entries: the input is the whole data file.
+#include "engine/Resdatfile.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/TMemoryStream.h"
+#include "tests/engine/TestFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const TestFolder folder;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    folder.Write("tyv_Mirvel.dat", bytes);
+
+    RESDATFILE reader(folder.Path("tyv_Mirvel.dat"));
+    Require(reader.Status == 0, "a data file that exists opens");
+    for (const FILEENTRY& entry : reader.Index) {
+        // Whatever the index says, what is kept lies wholly inside the file.
+        Require(entry.Size >= 0, "no negative size");
+        Require(entry.Size == 0
+                || (entry.Offset >= 0
+                    && static_cast<long long>(entry.Offset) + entry.Size
+                        <= static_cast<long long>(size)),
+            "a non-empty entry lies inside the file");
+
+        const int index = reader.findEntry(entry.Name);
+        Require(index >= 0 && reader.Index[static_cast<std::size_t>(index)].Name == entry.Name,
+            "every indexed name is found");
+
+        memistream text(reader, entry.Name, false);
+        const int expected = reader.Index[static_cast<std::size_t>(index)].Size;
+        Require(text.Length == expected, "a text entry is read whole");
+        const std::string read(std::istreambuf_iterator<char>(text.Stream), {});
+        Require(read.size() == static_cast<std::size_t>(expected)
+                && (expected == 0
+                    || std::memcmp(read.data(),
+                           data + reader.Index[static_cast<std::size_t>(index)].Offset, read.size())
+                        == 0),
+            "a text entry reads the file's own bytes");
+
+        TMemoryStream stream;
+        reader.ReadEntry(index, stream);
+        Require(stream.Size() == expected && stream.Position() == 0,
+            "an entry fills a memory stream whole, at position 0");
+    }
+    // No indexed name holds a NUL: the index cuts each name at its first one.
+    const AnsiString absent("\0absent", 7);
+    Require(reader.findEntry(absent) == -1, "an absent name is not found");
+    memistream missing(reader, absent, false);
+    Require(missing.Length == 1, "an absent entry gives one NUL byte");
+    return 0;
+}
