@@ -2,7 +2,8 @@
 # Fuzzes the readers of outside input (the data file, the exercise texts, bitmaps, JPEGs and
 # WAVs) with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, each target for a
 # bounded time, all targets at once. Fails on any crash, leak, hang or broken property; the input
-# that caused it is kept in build-fuzz/findings/<target>/.
+# that caused it is kept in build-fuzz/findings/<target>/, and the inputs that found new paths in
+# build-fuzz/build/corpus/<target>/, where the next run starts from.
 #
 #   MIRVEL_FUZZ_SECONDS   fuzzing time of each target (default 60)
 #   MIRVEL_FUZZ_TARGETS   the targets to run (default: all five)
@@ -62,6 +63,10 @@ for text in material/texts/*.txt; do
 done
 
 step "fuzzing ${targets[*]} for ${seconds} s each"
+# The targets' temporary folders go below build-fuzz: a crash leaves its folder behind.
+export TMPDIR=$out/tmp
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # -max_total_time is checked between inputs; one input that runs long is a hang (-timeout), and
@@ -71,7 +76,6 @@ declare -A pids=() starts=()
 for target in "${targets[@]}"; do
     findings=$out/findings/$target
     mkdir -p "$findings"
-    rm -f "$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-*
     corpora=("$build/corpus/$target")
     options=()
     if [ "$target" = fuzz_loader ]; then
@@ -81,9 +85,9 @@ for target in "${targets[@]}"; do
         options+=(-max_len=2048)
     fi
     starts[$target]=$(date +%s)
-    timeout --kill-after=10 "$limit" "$build/bin/$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" "${corpora[@]}" \
-        >"$findings.log" 2>&1 &
+    timeout --kill-after=10 "$limit" "$build/bin/$target" -max_total_time="$seconds" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+        "${options[@]}" "${corpora[@]}" >"$findings.log" 2>&1 &
     pids[$target]=$!
 done
 
