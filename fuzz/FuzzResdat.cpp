@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -31,21 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int index = reader.findEntry(entry.Name);
         Require(index >= 0 && reader.Index[static_cast<std::size_t>(index)].Name == entry.Name,
             "every indexed name is found");
+        // A name indexed twice may be found at its other entry.
+        const FILEENTRY& found = reader.Index[static_cast<std::size_t>(index)];
 
         memistream text(reader, entry.Name, false);
-        const int expected = reader.Index[static_cast<std::size_t>(index)].Size;
-        Require(text.Length == expected, "a text entry is read whole");
+        Require(text.Length == found.Size, "a text entry is read whole");
         const std::string read(std::istreambuf_iterator<char>(text.Stream), {});
-        Require(read.size() == static_cast<std::size_t>(expected)
-                && (expected == 0
-                    || std::memcmp(read.data(),
-                           data + reader.Index[static_cast<std::size_t>(index)].Offset, read.size())
-                        == 0),
+        Require(read
+                == bytes.substr(found.Size == 0 ? 0 : static_cast<std::size_t>(found.Offset),
+                    static_cast<std::size_t>(found.Size)),
             "a text entry reads the file's own bytes");
 
         TMemoryStream stream;
         reader.ReadEntry(index, stream);
-        Require(stream.Size() == expected && stream.Position() == 0,
+        Require(stream.Size() == found.Size && stream.Position() == 0,
             "an entry fills a memory stream whole, at position 0");
     }
     // No indexed name holds a NUL: the index cuts each name at its first one.
