@@ -4,9 +4,8 @@
 
 namespace {
 
-// The strip's proportional margin is a single-precision value; the sums around it are worked
-// out in double and truncated once at the end, so 0.06 keeps its float error in every result.
-constexpr float kMargin = 0.06f;
+// The sums around the single-precision margin are worked out in double and truncated once at the
+// end, so 0.06 keeps its float error in every result.
 constexpr double kSmallGap = 0.01; // One hundredth of the strip between neighbouring buttons.
 constexpr double kCaptionHeightShare = 0.42;
 
@@ -77,7 +76,7 @@ public:
         : m_type(type)
         , W(width)
         , H(height)
-        , m(kMargin)
+        , m(kStripMargin)
         , a(width * percent / 100)
         , m_speaker(speaker)
         , m_clock(clock)

@@ -32,6 +32,8 @@ enum StripSlot : int {
     kSlotNext = 8,
 };
 constexpr int kStripSlotCount = 9;
+// The strip's proportional margin, a single-precision value in every layout formula.
+constexpr float kStripMargin = 0.06f;
 constexpr int kStripLayoutCount = 15;
 
 // The component Name a button of the slot carries ("PTak", ...); "" for slot 7.
