@@ -36,7 +36,7 @@ CClock::CClock(TComponent* owner, RESDATFILE* reader)
     for (TImage*& tile : Tiles) {
         tile = new TImage(Owner());
         tile->SetParent(this);
-        tile->FreeNotification(this);
+        FreeNotification(tile);
     }
     init();
 }
@@ -45,7 +45,7 @@ CClock::~CClock()
 {
     for (TImage*& tile : Tiles) {
         if (tile) {
-            tile->RemoveFreeNotification(this);
+            RemoveFreeNotification(tile);
             delete tile;
             tile = nullptr;
         }

@@ -69,6 +69,11 @@ ControlButton::ControlButton(TComponent* AOwner)
 
 ControlButton::~ControlButton() = default;
 
+void ControlButton::FontChanged()
+{
+    TGraphicControl::FontChanged(); // Not the speed button's, which copies Font to the canvas.
+}
+
 void ControlButton::Paint()
 {
     TCanvas* canvas = Canvas();
@@ -229,11 +234,12 @@ void ControlPanel::fitCaptions(const std::array<ControlButton*, 4>& buttons, int
         if (!b)
             continue;
         any = true;
-        TFontStyles style = BoldCaptions ? TFontStyles { fsBold } : TFontStyles {};
         b->Canvas()->Font()->SetSize(1);
         b->Font()->SetSize(1);
-        b->Canvas()->Font()->SetStyle(style);
-        b->Font()->SetStyle(style);
+        if (BoldCaptions) {
+            b->Canvas()->Font()->SetStyle({ fsBold });
+            b->Font()->SetStyle({ fsBold });
+        }
     }
     if (!any)
         return; // No pass could ever end.
