@@ -1,5 +1,6 @@
 #include "controls/Cclock.h"
 
+#include "controls/detail/Trunc.h"
 #include "engine/Resdatfile.h"
 #include "platform/TImage.h"
 
@@ -15,11 +16,6 @@ constexpr float kY1 = 1.0f / 6; // 32/192: the top band is one pixel deeper than
 constexpr float kY2 = 161.0f / 192;
 constexpr float kStepRounding = 0.49f;
 constexpr int kNameField = 30; // Every tile name fits 30 bytes with its NUL.
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "controls/UntControlPanel.h"
 
 #include "controls/Cclock.h"
+#include "controls/detail/Trunc.h"
 #include "platform/TBrush.h"
 #include "platform/TCanvas.h"
 #include "platform/TFont.h"
@@ -27,11 +28,6 @@ constexpr int kInfoLeft = 8;
 constexpr int kLevelNumberScale = 4; // The level number is four times the rows' size.
 const char* const kSizingText = "PROSZĘ POPRAWIĆ";
 const char* const kSpeakerEntry = "std\\_głośnik.bmp";
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 struct Verdict {
     const char* caption;
