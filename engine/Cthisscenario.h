@@ -16,7 +16,7 @@
 // three materials: 0 to 11 are the 12 levels of phrases, 12 to 21 the 10 of verbs in a sentence
 // and 22 to 32 the 11 of groups of three sentences. Properties.Poziom is global when
 // Properties.Poziomy is set, else a level of material Properties.MaterialCw.
-class CThisScenario final : public CBaseScenario {
+class CThisScenario : public CBaseScenario {
 public:
     // At most this many items of a level take part in the draw: its first ones.
     static constexpr int kMaxDrawnItems = 200;
@@ -24,7 +24,6 @@ public:
     // Opens "tyv_Mirvel.dat" in the host program's folder, makes the log folder and purges old
     // logs. The material is not loaded yet: the owner calls LoadResources().
     CThisScenario();
-    ~CThisScenario() = default;
 
     // Loads the three exercise texts, groups 0, 1 and 2; stops at the first that fails.
     bool LoadResources() override;

@@ -22,7 +22,7 @@ CPoziom<CCwMirvel> Level(const std::string& prefix, int count)
     return level;
 }
 
-class CThisScenarioTest : public HostTest {
+class CThisScenarioDrawTest : public HostTest {
 protected:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(CThisScenarioTest, LevelOfFiveItemsGivesEachOnceBeforeTheLevelIsDecided)
+TEST_F(CThisScenarioDrawTest, LevelOfFiveItemsGivesEachOnceBeforeTheLevelIsDecided)
 {
     Load({ 2 }, 5);
     StartTraining(false, 0);
@@ -92,7 +92,7 @@ TEST_F(CThisScenarioTest, LevelOfFiveItemsGivesEachOnceBeforeTheLevelIsDecided)
     EXPECT_EQ(Word().substr(0, 5), "g0l1i");
 }
 
-TEST_F(CThisScenarioTest, FirstRequestOfATrainingNeverEvaluates)
+TEST_F(CThisScenarioDrawTest, FirstRequestOfATrainingNeverEvaluates)
 {
     Load({ 1 }, 1);
     StartTraining(false, 0);
@@ -107,7 +107,7 @@ TEST_F(CThisScenarioTest, FirstRequestOfATrainingNeverEvaluates)
     EXPECT_TRUE(m_scenario->Blocks.empty());
 }
 
-TEST_F(CThisScenarioTest, GlobalLevelElevenRisesToTheFirstLevelOfMaterialOne)
+TEST_F(CThisScenarioDrawTest, GlobalLevelElevenRisesToTheFirstLevelOfMaterialOne)
 {
     Load({ 12, 10, 11 }, 1);
     StartTraining(true, 11);
@@ -121,7 +121,7 @@ TEST_F(CThisScenarioTest, GlobalLevelElevenRisesToTheFirstLevelOfMaterialOne)
     EXPECT_EQ(Word(), "g1l0i0");
 }
 
-TEST_F(CThisScenarioTest, GlobalLevelTwelveFallsBackToTheLastLevelOfMaterialZero)
+TEST_F(CThisScenarioDrawTest, GlobalLevelTwelveFallsBackToTheLastLevelOfMaterialZero)
 {
     Load({ 12, 10, 11 }, 1);
     StartTraining(true, 12);
@@ -144,7 +144,7 @@ struct EndCase {
     char verdict;
 };
 
-TEST_F(CThisScenarioTest, TrainingEndsAtTheHighestAndTheLowestLevel)
+TEST_F(CThisScenarioDrawTest, TrainingEndsAtTheHighestAndTheLowestLevel)
 {
     const EndCase cases[] = {
         { "highest level of a material", false, 9, 1, true, 'N' },
@@ -168,7 +168,7 @@ TEST_F(CThisScenarioTest, TrainingEndsAtTheHighestAndTheLowestLevel)
 }
 
 // Only the first 200 items of a longer level take part: each once, then the level is decided.
-TEST_F(CThisScenarioTest, LevelOfMoreThan200ItemsDrawsAmongItsFirst200)
+TEST_F(CThisScenarioDrawTest, LevelOfMoreThan200ItemsDrawsAmongItsFirst200)
 {
     m_scenario->Groups[0].push_back(Level("a", 250));
     m_scenario->Groups[0].push_back(Level("b", 1));
@@ -196,7 +196,7 @@ struct MissingCase {
 };
 
 // The material has fewer levels than the panel counts, and one level without items.
-TEST_F(CThisScenarioTest, LevelThatIsNotLoadedOrEmptyEndsTheTrainingWithALogLine)
+TEST_F(CThisScenarioDrawTest, LevelThatIsNotLoadedOrEmptyEndsTheTrainingWithALogLine)
 {
     const MissingCase cases[] = {
         { "global level past the loaded ones", true, 30, 0 },
@@ -222,7 +222,7 @@ TEST_F(CThisScenarioTest, LevelThatIsNotLoadedOrEmptyEndsTheTrainingWithALogLine
     EXPECT_EQ(lines.back(), "9:05:07 > Brak zadań do losowania: materiał 3, poziom 1.");
 }
 
-TEST_F(CThisScenarioTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
+TEST_F(CThisScenarioDrawTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
 {
     Load({ 2, 1, 1 }, 1); // The raising bound is the 4 loaded levels, so 1 may rise to 2.
     StartTraining(true, 1);
@@ -234,7 +234,7 @@ TEST_F(CThisScenarioTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
     EXPECT_EQ(LogLines().back(), "9:05:07 > Brak zadań do losowania: materiał 0, poziom 3.");
 }
 
-TEST_F(CThisScenarioTest, UsedItemsMaskEndsAtTheLastDrawnItem)
+TEST_F(CThisScenarioDrawTest, UsedItemsMaskEndsAtTheLastDrawnItem)
 {
     Load({ 1 }, 5);
     StartTraining(false, 0);
@@ -253,7 +253,7 @@ struct LevelCase {
     int materialAfterSplit; // MaterialCw starts at 2.
 };
 
-TEST_F(CThisScenarioTest, GlobalLevelsSplitIntoTwelveTenAndEleven)
+TEST_F(CThisScenarioDrawTest, GlobalLevelsSplitIntoTwelveTenAndEleven)
 {
     const LevelCase cases[] = {
         { 0, 0, 0, 0 },
@@ -275,7 +275,7 @@ TEST_F(CThisScenarioTest, GlobalLevelsSplitIntoTwelveTenAndEleven)
     }
 }
 
-TEST_F(CThisScenarioTest, ResetSessionClearsTheDrawButKeepsMaterialAndSettings)
+TEST_F(CThisScenarioDrawTest, ResetSessionClearsTheDrawButKeepsMaterialAndSettings)
 {
     Load({ 1 }, 3);
     StartTraining(false, 0);
