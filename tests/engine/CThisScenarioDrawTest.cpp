@@ -1,5 +1,4 @@
 #include "engine/Cthisscenario.h"
-
 #include "platform/Random.h"
 #include "tests/engine/HostTest.h"
 
