@@ -10,6 +10,7 @@
 #include "platform/TUpDown.h"
 #include "settings/PanelCont.h"
 #include "tests/engine/HostTest.h"
+#include "tests/engine/ScenarioDriver.h"
 
 #include <functional>
 #include <memory>
@@ -34,32 +35,10 @@ protected:
         HostTest::TearDown();
     }
 
-    // Puts a level of one item into each level slot the panel counts, 12, 10 and 11.
-    void LoadAllLevels()
-    {
-        for (int group = 0; group < 3; ++group) {
-            for (int level = 0; level < kLevelCounts[group]; ++level) {
-                CCwMirvel item;
-                item.addWord(AnsiString("w") + AnsiString(group) + "_" + AnsiString(level));
-                m_scenario->Groups[group].emplace_back();
-                m_scenario->Groups[group].back().add(item);
-            }
-        }
-    }
-    // Draws a task and records a right or wrong answer to it.
-    bool Answer(bool correct)
-    {
-        if (!m_scenario->NextExercise())
-            return false;
-        CWyniki answer;
-        answer.IsCorrect = correct;
-        answer.AnswerTime = 3 / 86400.0;
-        m_scenario->addResult(answer);
-        return true;
-    }
+    // A level of one item in each level slot the panel counts.
+    void LoadAllLevels() { LoadLevels(*m_scenario, { 12, 10, 11 }, 1); }
+    bool Answer(bool correct) { return DrawAndAnswer(*m_scenario, correct); }
     std::vector<DialogRecord> Messages() const { return m_backend.Dialogs(); }
-
-    static constexpr int kLevelCounts[3] = { 12, 10, 11 };
 
     HeadlessBackend m_backend;
     std::unique_ptr<TMirvelPanelForm> m_panel;
