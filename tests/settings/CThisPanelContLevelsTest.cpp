@@ -165,6 +165,21 @@ TEST_F(PerMaterialTest, ArrowClicksStoreTheLevel)
     EXPECT_EQ(form->EWyrazenia->Text(), "3");
 }
 
+TEST_F(PerMaterialTest, PressingAnArrowStoresTheLevelAtOnce)
+{
+    // A level the training wrote back, not stored yet; the arrow steps on the press.
+    form->EPoziomMaterial->SetText("9");
+    form->UDPoziomMaterial->SetPosition(9);
+    const TPoint arrow = form->UDPoziomMaterial->ClientToScreen(Point(8, 4));
+
+    backend.MouseDown(mbLeft, arrow.X, arrow.Y);
+    const AnsiString storedOnPress = form->EWyrazenia->Text();
+    backend.MouseUp(mbLeft, arrow.X, arrow.Y);
+
+    EXPECT_EQ(storedOnPress, "10");
+    EXPECT_EQ(form->EPoziomMaterial->Text(), "10");
+}
+
 TEST_F(PerMaterialTest, LevelWrittenByTheTrainingIsNotStored)
 {
     form->EPoziomMaterial->SetText("9");
