@@ -1,6 +1,6 @@
-#include "UiFixture.h"
-
 #include "platform/Dialogs.h"
+
+#include "UiFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"

@@ -1,6 +1,5 @@
 #include "GfxFixtures.h"
 #include "UiFixture.h"
-
 #include "platform/Surface.h"
 #include "platform/TBitmap.h"
 #include "platform/TBrush.h"

@@ -1,6 +1,6 @@
-#include "UiFixture.h"
-
 #include "platform/TComboBox.h"
+
+#include "UiFixture.h"
 #include "platform/TStrings.h"
 
 namespace {

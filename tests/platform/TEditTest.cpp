@@ -1,6 +1,6 @@
-#include "UiFixture.h"
-
 #include "platform/TEdit.h"
+
+#include "UiFixture.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "platform/Dialogs.h"
 #include "platform/TButton.h"
 #include "platform/TCheckBox.h"
@@ -33,8 +32,7 @@ protected:
         radio = Watch(new TRadioButton(form.get()), "radio", 130);
         button = Watch(new TButton(form.get()), "button", 160);
     }
-    template <class T>
-    T* Watch(T* control, std::string name, int top)
+    template <class T> T* Watch(T* control, std::string name, int top)
     {
         control->SetParent(panel);
         control->SetLeft(10);
@@ -130,8 +128,8 @@ TEST_F(FocusTest, ADialogOpenedInOnExitLeavesTheFocusWhereTheUserMovedIt)
     ClickOn(second);
 
     EXPECT_EQ(events,
-        (std::vector<std::string> { "exit first", "dialog active", "dialog closed",
-            "enter second" }));
+        (std::vector<std::string> {
+            "exit first", "dialog active", "dialog closed", "enter second" }));
     EXPECT_TRUE(second->Focused());
 }
 
