@@ -3,6 +3,7 @@
 #include "platform/Surface.h"
 #include "platform/TGraphic.h"
 #include "platform/detail/FontEngine.h"
+#include "platform/detail/PixelRows.h"
 #include "platform/detail/SurfaceImpl.h"
 
 #include <cairo.h>
@@ -154,14 +155,28 @@ bool TCanvas::PrepareCairo()
     return true;
 }
 
-void TCanvas::FillDevice(const TRect& d, TColor color)
+void TCanvas::FillDevice(const TRect& deviceRect, TColor color)
 {
-    if (d.IsEmpty() || !PrepareCairo())
+    // Solid fills of whole pixels are most of a repaint: written straight into the rows, they
+    // cost a fraction of a cairo fill.
+    if (!m_target)
         return;
-    cairo_t* cr = m_impl->cr;
-    SetSourceColor(cr, color);
-    cairo_rectangle(cr, d.Left, d.Top, d.Width(), d.Height());
-    cairo_fill(cr);
+    TRect d = IntersectRect(deviceRect, { 0, 0, m_target->Width(), m_target->Height() });
+    if (!m_state.clipAll)
+        d = IntersectRect(d, m_state.clip);
+    if (d.IsEmpty())
+        return;
+    cairo_surface_t* surface = m_target->Internal().surface;
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t argb = 0xFF000000u | ColorToPixel(color);
+    for (int y = d.Top; y < d.Bottom; ++y) {
+        auto* row
+            = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        detail::FillPixels(row + d.Left, d.Width(), argb);
+    }
+    cairo_surface_mark_dirty_rectangle(surface, d.Left, d.Top, d.Width(), d.Height());
 }
 
 void TCanvas::FillRect(const TRect& rect)
