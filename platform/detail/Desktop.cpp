@@ -402,7 +402,14 @@ Surface& Desktop::Render(TCustomForm* form)
 
 void Desktop::ComposeScreen(Surface& screen)
 {
-    screen.Fill(kDesktopColor);
+    // A form over the whole screen (the exercise form) leaves no bare screen to fill.
+    const TRect all { 0, 0, screen.Width(), screen.Height() };
+    bool covered = false;
+    for (TCustomForm* form : m_forms)
+        if (form->Visible() && !form->Parent() && IntersectRect(form->BoundsRect(), all) == all)
+            covered = true;
+    if (!covered)
+        screen.Fill(kDesktopColor);
     TCanvas* canvas = screen.Canvas();
     for (TCustomForm* form : m_forms)
         if (form->Visible() && !form->Parent())
