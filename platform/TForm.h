@@ -65,9 +65,7 @@ public:
     void SetVisible(bool value) override;
 
 protected:
-    void KeyDown(WORD& Key, TShiftState Shift) override;
     void Paint() override;
-    bool HitTest(int X, int Y) const override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Resized() override;

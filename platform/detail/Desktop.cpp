@@ -77,8 +77,6 @@ void Desktop::RemoveForm(TCustomForm* form)
     std::erase(m_forms, form);
     std::erase(m_modal, form);
     m_cache.erase(form);
-    if (m_closeBoxForm == form)
-        m_closeBoxForm = nullptr;
     m_screenDirty = true;
 }
 
