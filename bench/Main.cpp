@@ -1,0 +1,130 @@
+// The bench program: Google Benchmark's console output, then the figures it is run for: each
+// result in one line, the cost of the larger material against the smaller, and the budgets.
+#include "bench/Benchmarks.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<Budget>& BudgetList()
+{
+    static std::vector<Budget> budgets;
+    return budgets;
+}
+
+struct Figure {
+    double milliseconds { 0 };
+    std::map<std::string, double> counters;
+};
+
+// "load/10000/manual_time" is "load/10000" in the figures.
+std::string ShortName(std::string name)
+{
+    const std::string manual = "/manual_time";
+    if (name.size() > manual.size() && name.ends_with(manual))
+        name.resize(name.size() - manual.size());
+    return name;
+}
+
+// Keeps every result (the median ones where repetitions were asked for) besides printing it.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            Figure figure;
+            figure.milliseconds = run.GetAdjustedRealTime()
+                * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond)
+                / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [name, counter] : run.counters)
+                figure.counters[name] = counter.value;
+            m_figures[ShortName(run.benchmark_name())] = figure;
+        }
+    }
+
+    const std::map<std::string, Figure>& Figures() const { return m_figures; }
+
+private:
+    std::map<std::string, Figure> m_figures;
+};
+
+void PrintFigures(const std::map<std::string, Figure>& figures)
+{
+    std::printf("\nFigures\n");
+    for (const auto& [name, figure] : figures) {
+        std::printf("  %-34s %10.3f ms", name.c_str(), figure.milliseconds);
+        for (const auto& [counter, value] : figure.counters)
+            std::printf("  %s %.3f", counter.c_str(), value);
+        std::printf("\n");
+    }
+    // "load/100000" against "load/10000": linear growth gives about 10.
+    for (const auto& [name, large] : figures) {
+        const auto cut = name.rfind("/100000");
+        if (cut == std::string::npos || cut + 7 != name.size())
+            continue;
+        const auto small = figures.find(name.substr(0, cut) + "/10000");
+        if (small == figures.end() || small->second.milliseconds <= 0)
+            continue;
+        std::printf("  %-34s time x%.1f", (name.substr(0, cut) + " 100,000 / 10,000").c_str(),
+            large.milliseconds / small->second.milliseconds);
+        const auto peak = large.counters.find("peak_MiB");
+        const auto smallPeak = small->second.counters.find("peak_MiB");
+        if (peak != large.counters.end() && smallPeak != small->second.counters.end()
+            && smallPeak->second > 0)
+            std::printf("  peak memory x%.1f", peak->second / smallPeak->second);
+        std::printf("\n");
+    }
+}
+
+// False when a budget whose benchmark ran was missed.
+bool CheckBudgets(const std::map<std::string, Figure>& figures)
+{
+    bool met = true;
+    for (const Budget& budget : BudgetList()) {
+        const auto figure = figures.find(budget.benchmark);
+        if (figure == figures.end())
+            continue;
+        const auto value = figure->second.counters.find(budget.counter);
+        if (value == figure->second.counters.end())
+            continue;
+        const bool ok = value->second < budget.limit;
+        met = met && ok;
+        std::printf("  budget %-27s %s %.3f %s (under %.3f): %s\n", budget.benchmark.c_str(),
+            budget.counter.c_str(), value->second, budget.unit.c_str(), budget.limit,
+            ok ? "met" : "MISSED");
+    }
+    return met;
+}
+
+} // namespace
+
+void AddBudget(const Budget& budget)
+{
+    BudgetList().push_back(budget);
+}
+
+const std::vector<Budget>& Budgets()
+{
+    return BudgetList();
+}
+
+int main(int argc, char** argv)
+{
+    RegisterLoadBenchmarks();
+    RegisterPaintBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintFigures(reporter.Figures());
+    return CheckBudgets(reporter.Figures()) ? 0 : 1;
+}

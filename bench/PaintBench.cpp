@@ -1,0 +1,5 @@
+#include "bench/Benchmarks.h"
+
+void RegisterPaintBenchmarks()
+{
+}
