@@ -16,7 +16,7 @@ allowed() { # folder -> the folders it may include from
     form) echo "form controls engine settings api platform" ;;
     host) echo "host api platform" ;;
     tools | material) echo "tools material controls engine settings api platform" ;;
-    bench) echo "bench form controls engine settings api platform" ;;
+    bench) echo "bench tests form controls engine settings api platform" ;;
     *) echo "" ;;
     esac
 }
