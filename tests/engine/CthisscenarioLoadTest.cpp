@@ -62,69 +62,56 @@ Texts Rows(const AnsiString (&rows)[3])
 
 } // namespace
 
-TEST_F(LoaderTest, PhraseLineFillsEveryFieldOfItsItem)
+// Every field of the one item that one text of each group loads.
+struct GroupCase {
+    const char* name;
+    int group;
+    std::string text;
+    Texts words;
+    Texts rowWord, rowInitDescr, rowBackDescr;
+    const char* question;
+    const char* secQuestion;
+    const char* picture;
+    const char* initDescr;
+    const char* backDescr;
+    const char* bezokolicznik;
+};
+const GroupCase kGroupCases[] = {
+    { "phrase", 0, "POZIOM 1\n12. idzie do szkoły [iść]\n", { "idzie" }, { "idzie", "", "" },
+        { "", "", "" }, { "", "", "" }, "co robi?", "co robi?", "idzie_do_szkoły", "", " do szkoły",
+        "iść" },
+    { "verb in a sentence", 1, "POZIOM 1\n7. Mama <gotuje> obiad w kuchni. [gotować] mama_gotuje\n",
+        { "gotuje" }, { "gotuje", "", "" }, { "", "", "" }, { "", "", "" }, "", "co robi?",
+        "mama_gotuje", "Mama ", " obiad w kuchni.", "gotować" },
+    { "group of three sentences", 2,
+        "POZIOM 1\n1. Ja <mam> kota.\n2. Ty <masz> psa.\n3. On <ma> chomika.\n4. [mieć] tomek ma\n",
+        { "mam", "masz", "ma" }, { "mam", "masz", "ma" }, { "Ja ", "Ty ", "On " },
+        { "kota.", "psa.", "chomika." }, "", "", "tomek_ma", "", "", "mieć" },
+};
+TEST_F(LoaderTest, EachGroupFillsEveryFieldOfItsItem)
 {
-    ASSERT_TRUE(Load(0, "POZIOM 1\n12. idzie do szkoły [iść]\n"));
+    for (const auto& c : kGroupCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_folder.Native(kTodayLog));
 
-    const CCwMirvel& item = OnlyItem(0);
-    EXPECT_EQ(item.Words, Texts { "idzie" });
-    EXPECT_EQ(item.BaseWord, "idzie");
-    EXPECT_EQ(Rows(item.RowWord), (Texts { "idzie", "", "" }));
-    EXPECT_EQ(Rows(item.RowInitDescr), (Texts { "", "", "" }));
-    EXPECT_EQ(Rows(item.RowBackDescr), (Texts { "", "", "" }));
-    EXPECT_EQ(item.Question, "co robi?");
-    EXPECT_EQ(item.SecQuestion, "co robi?");
-    EXPECT_EQ(item.Picture, "idzie_do_szkoły");
-    EXPECT_FALSE(item.PictureFound);
-    EXPECT_EQ(item.Picture2, "");
-    EXPECT_EQ(item.InitDescr, "");
-    EXPECT_EQ(item.BackDescr, " do szkoły");
-    EXPECT_EQ(item.Bezokolicznik, "iść");
-    EXPECT_EQ(LogLines(), (Lines { kStarted, kDone }));
-}
+        ASSERT_TRUE(Load(c.group, c.text));
 
-TEST_F(LoaderTest, SentenceLineFillsEveryFieldOfItsItem)
-{
-    ASSERT_TRUE(Load(1, "POZIOM 1\n7. Mama <gotuje> obiad w kuchni. [gotować] mama_gotuje\n"));
-
-    const CCwMirvel& item = OnlyItem(1);
-    EXPECT_EQ(item.Words, Texts { "gotuje" });
-    EXPECT_EQ(item.BaseWord, "gotuje");
-    EXPECT_EQ(Rows(item.RowWord), (Texts { "gotuje", "", "" }));
-    EXPECT_EQ(Rows(item.RowInitDescr), (Texts { "", "", "" }));
-    EXPECT_EQ(Rows(item.RowBackDescr), (Texts { "", "", "" }));
-    EXPECT_EQ(item.Question, "");
-    EXPECT_EQ(item.SecQuestion, "co robi?");
-    EXPECT_EQ(item.Picture, "mama_gotuje");
-    EXPECT_FALSE(item.PictureFound);
-    EXPECT_EQ(item.Picture2, "");
-    EXPECT_EQ(item.InitDescr, "Mama ");
-    EXPECT_EQ(item.BackDescr, " obiad w kuchni.");
-    EXPECT_EQ(item.Bezokolicznik, "gotować");
-    EXPECT_EQ(LogLines(), (Lines { kStarted, kDone }));
-}
-
-TEST_F(LoaderTest, GroupOfThreeSentencesFillsEveryFieldOfItsItem)
-{
-    ASSERT_TRUE(Load(2,
-        "POZIOM 1\n1. Ja <mam> kota.\n2. Ty <masz> psa.\n3. On <ma> chomika.\n4. [mieć] tomek "
-        "ma\n"));
-
-    const CCwMirvel& item = OnlyItem(2);
-    EXPECT_EQ(item.Words, (Texts { "mam", "masz", "ma" }));
-    EXPECT_EQ(item.BaseWord, "mam");
-    EXPECT_EQ(Rows(item.RowWord), (Texts { "mam", "masz", "ma" }));
-    EXPECT_EQ(Rows(item.RowInitDescr), (Texts { "Ja ", "Ty ", "On " }));
-    EXPECT_EQ(Rows(item.RowBackDescr), (Texts { "kota.", "psa.", "chomika." }));
-    EXPECT_EQ(item.Question, "");
-    EXPECT_EQ(item.SecQuestion, "");
-    EXPECT_EQ(item.Picture, "tomek_ma");
-    EXPECT_FALSE(item.PictureFound);
-    EXPECT_EQ(item.Picture2, "");
-    EXPECT_EQ(item.InitDescr, "");
-    EXPECT_EQ(item.BackDescr, "");
-    EXPECT_EQ(item.Bezokolicznik, "mieć");
-    EXPECT_EQ(LogLines(), (Lines { kStarted, kDone }));
+        const CCwMirvel& item = OnlyItem(c.group);
+        EXPECT_EQ(item.Words, c.words);
+        EXPECT_EQ(item.BaseWord, c.words.at(0));
+        EXPECT_EQ(Rows(item.RowWord), c.rowWord);
+        EXPECT_EQ(Rows(item.RowInitDescr), c.rowInitDescr);
+        EXPECT_EQ(Rows(item.RowBackDescr), c.rowBackDescr);
+        EXPECT_EQ(item.Question, c.question);
+        EXPECT_EQ(item.SecQuestion, c.secQuestion);
+        EXPECT_EQ(item.Picture, c.picture);
+        EXPECT_FALSE(item.PictureFound);
+        EXPECT_EQ(item.Picture2, "");
+        EXPECT_EQ(item.InitDescr, c.initDescr);
+        EXPECT_EQ(item.BackDescr, c.backDescr);
+        EXPECT_EQ(item.Bezokolicznik, c.bezokolicznik);
+        EXPECT_EQ(LogLines(), (Lines { kStarted, kDone }));
+    }
 }
 
 TEST_F(LoaderTest, AbsentEntryFailsWithoutTheStartLine)

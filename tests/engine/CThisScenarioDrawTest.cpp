@@ -1,0 +1,292 @@
+#include "engine/Cthisscenario.h"
+
+#include "platform/Random.h"
+#include "tests/engine/HostTest.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+// A level of count items whose words are prefix0, prefix1, ...
+CPoziom<CCwMirvel> Level(const std::string& prefix, int count)
+{
+    CPoziom<CCwMirvel> level;
+    for (int i = 0; i < count; ++i) {
+        CCwMirvel item;
+        const AnsiString word(prefix + std::to_string(i));
+        item.addWord(word);
+        item.Picture = word;
+        level.add(item);
+    }
+    return level;
+}
+
+class CThisScenarioDrawTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        Srand(1234);
+        m_scenario = std::make_unique<CThisScenario>();
+    }
+
+    // levels[g] levels of itemsPerLevel items in group g, words "g<group>l<level>i<item>".
+    void Load(std::initializer_list<int> levels, int itemsPerLevel)
+    {
+        int group = 0;
+        for (int count : levels) {
+            for (int l = 0; l < count; ++l) {
+                m_scenario->Groups[group].push_back(Level(
+                    "g" + std::to_string(group) + "l" + std::to_string(l) + "i", itemsPerLevel));
+            }
+            ++group;
+        }
+    }
+    void StartTraining(bool global, int poziom, int material = 0)
+    {
+        m_scenario->Properties.Poziomy = global;
+        m_scenario->Properties.Poziom = poziom;
+        m_scenario->Properties.MaterialCw = material;
+        m_scenario->resetSession();
+    }
+    // Draws a task and records an answer to it.
+    bool Answer(bool correct)
+    {
+        if (!m_scenario->NextExercise())
+            return false;
+        CWyniki answer;
+        answer.IsCorrect = correct;
+        answer.AnswerTime = 3 / 86400.0;
+        answer.Level = m_scenario->Properties.Poziom + 1;
+        m_scenario->addResult(answer);
+        return true;
+    }
+    std::string Word() const { return m_scenario->Task.getWord(0).ToStdString(); }
+
+    std::unique_ptr<CThisScenario> m_scenario;
+};
+
+} // namespace
+
+TEST_F(CThisScenarioDrawTest, LevelOfFiveItemsGivesEachOnceBeforeTheLevelIsDecided)
+{
+    Load({ 2 }, 5);
+    StartTraining(false, 0);
+    std::set<std::string> words;
+
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Answer(true));
+        words.insert(Word());
+        EXPECT_TRUE(m_scenario->Blocks.empty());
+    }
+    EXPECT_EQ(words, (std::set<std::string> { "g0l0i0", "g0l0i1", "g0l0i2", "g0l0i3", "g0l0i4" }));
+    EXPECT_EQ(m_scenario->usedItemsMask(), "xxxxx");
+
+    ASSERT_TRUE(m_scenario->NextExercise());
+
+    ASSERT_EQ(m_scenario->Blocks.size(), 1u);
+    EXPECT_EQ(m_scenario->Blocks[0].Total, 5);
+    EXPECT_EQ(m_scenario->Verdict, 'N');
+    EXPECT_EQ(m_scenario->Properties.Poziom, 1);
+    EXPECT_EQ(Word().substr(0, 5), "g0l1i");
+}
+
+TEST_F(CThisScenarioDrawTest, FirstRequestOfATrainingNeverEvaluates)
+{
+    Load({ 1 }, 1);
+    StartTraining(false, 0);
+    ASSERT_TRUE(Answer(true));
+    m_scenario->closeBlock();
+    m_scenario->finishResults();
+
+    StartTraining(false, 0);
+    ASSERT_TRUE(m_scenario->NextExercise());
+
+    EXPECT_EQ(m_scenario->Verdict, 0);
+    EXPECT_TRUE(m_scenario->Blocks.empty());
+}
+
+TEST_F(CThisScenarioDrawTest, GlobalLevelElevenRisesToTheFirstLevelOfMaterialOne)
+{
+    Load({ 12, 10, 11 }, 1);
+    StartTraining(true, 11);
+    ASSERT_TRUE(Answer(true));
+    EXPECT_EQ(Word(), "g0l11i0");
+
+    ASSERT_TRUE(m_scenario->NextExercise());
+
+    EXPECT_EQ(m_scenario->Properties.Poziom, 12);
+    EXPECT_EQ(m_scenario->Properties.MaterialCw, 1);
+    EXPECT_EQ(Word(), "g1l0i0");
+}
+
+TEST_F(CThisScenarioDrawTest, GlobalLevelTwelveFallsBackToTheLastLevelOfMaterialZero)
+{
+    Load({ 12, 10, 11 }, 1);
+    StartTraining(true, 12);
+    ASSERT_TRUE(Answer(false));
+    EXPECT_EQ(Word(), "g1l0i0");
+
+    ASSERT_TRUE(m_scenario->NextExercise());
+
+    EXPECT_EQ(m_scenario->Properties.Poziom, 11);
+    EXPECT_EQ(m_scenario->Properties.MaterialCw, 0);
+    EXPECT_EQ(Word(), "g0l11i0");
+}
+
+struct EndCase {
+    const char* name;
+    bool global;
+    int poziom;
+    int material;
+    bool correct;
+    char verdict;
+};
+
+TEST_F(CThisScenarioDrawTest, TrainingEndsAtTheHighestAndTheLowestLevel)
+{
+    const EndCase cases[] = {
+        { "highest level of a material", false, 9, 1, true, 'N' },
+        { "lowest level of a material", false, 0, 2, false, 'P' },
+        { "highest global level", true, 32, 0, true, 'N' },
+        { "lowest global level", true, 0, 0, false, 'P' },
+    };
+    Load({ 12, 10, 11 }, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTraining(c.global, c.poziom, c.material);
+        ASSERT_TRUE(Answer(c.correct));
+        ASSERT_TRUE(Answer(c.correct));
+
+        EXPECT_FALSE(m_scenario->NextExercise());
+
+        EXPECT_EQ(m_scenario->Verdict, c.verdict);
+        EXPECT_EQ(m_scenario->Properties.Poziom, c.poziom);
+        m_scenario->Answers.clear();
+    }
+}
+
+// Only the first 200 items of a longer level take part: each once, then the level is decided.
+TEST_F(CThisScenarioDrawTest, LevelOfMoreThan200ItemsDrawsAmongItsFirst200)
+{
+    m_scenario->Groups[0].push_back(Level("a", 250));
+    m_scenario->Groups[0].push_back(Level("b", 1));
+    StartTraining(false, 0);
+    std::set<std::string> words;
+
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(Answer(true));
+        words.insert(Word());
+        ASSERT_LT(m_scenario->ItemIndex, 200);
+    }
+    EXPECT_EQ(words.size(), 200u);
+    EXPECT_TRUE(m_scenario->Blocks.empty());
+
+    ASSERT_TRUE(m_scenario->NextExercise());
+    EXPECT_EQ(Word(), "b0");
+    EXPECT_EQ(m_scenario->Blocks.size(), 1u);
+}
+
+struct MissingCase {
+    const char* name;
+    bool global;
+    int poziom;
+    int material;
+};
+
+// The material has fewer levels than the panel counts, and one level without items.
+TEST_F(CThisScenarioDrawTest, LevelThatIsNotLoadedOrEmptyEndsTheTrainingWithALogLine)
+{
+    const MissingCase cases[] = {
+        { "global level past the loaded ones", true, 30, 0 },
+        { "local level past the loaded ones", false, 4, 1 },
+        { "negative level", false, -1, 0 },
+        { "global level outside the numbering", true, 40, 0 },
+        { "level without items", false, 1, 0 },
+        { "material outside 0..2", false, 0, 3 },
+    };
+    Load({ 1, 2, 3 }, 2);
+    m_scenario->Groups[0].push_back(CPoziom<CCwMirvel>());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTraining(c.global, c.poziom, c.material);
+
+        EXPECT_FALSE(m_scenario->NextExercise());
+
+        EXPECT_EQ(m_scenario->Task.getWordCount(), 0);
+        EXPECT_EQ(m_scenario->usedItemsMask(), "");
+    }
+    const auto lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "9:05:07 > Brak zadań do losowania: materiał 3, poziom 1.");
+}
+
+TEST_F(CThisScenarioDrawTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
+{
+    Load({ 2, 1, 1 }, 1); // The raising bound is the 4 loaded levels, so 1 may rise to 2.
+    StartTraining(true, 1);
+    ASSERT_TRUE(Answer(true));
+
+    EXPECT_FALSE(m_scenario->NextExercise());
+
+    EXPECT_EQ(m_scenario->Properties.Poziom, 2);
+    EXPECT_EQ(LogLines().back(), "9:05:07 > Brak zadań do losowania: materiał 0, poziom 3.");
+}
+
+TEST_F(CThisScenarioDrawTest, UsedItemsMaskEndsAtTheLastDrawnItem)
+{
+    Load({ 1 }, 5);
+    StartTraining(false, 0);
+    EXPECT_EQ(m_scenario->usedItemsMask(), "");
+
+    m_scenario->Used[0] = true;
+    m_scenario->Used[2] = true;
+
+    EXPECT_EQ(m_scenario->usedItemsMask(), "x.x");
+}
+
+struct LevelCase {
+    int level;
+    int material;
+    int split;
+    int materialAfterSplit; // MaterialCw starts at 2.
+};
+
+TEST_F(CThisScenarioDrawTest, GlobalLevelsSplitIntoTwelveTenAndEleven)
+{
+    const LevelCase cases[] = {
+        { 0, 0, 0, 0 },
+        { 11, 0, 11, 0 },
+        { 12, 1, 0, 1 },
+        { 21, 1, 9, 1 },
+        { 22, 2, 0, 2 },
+        { 32, 2, 10, 2 },
+        { 33, 0, 33, 2 },
+        { -1, 0, -1, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        m_scenario->Properties.MaterialCw = 2;
+        EXPECT_EQ(m_scenario->materialOfLevel(c.level), c.material);
+        EXPECT_EQ(m_scenario->localLevel(c.level), c.split);
+        EXPECT_EQ(m_scenario->splitGlobalLevel(c.level), c.split);
+        EXPECT_EQ(m_scenario->Properties.MaterialCw, c.materialAfterSplit);
+    }
+}
+
+TEST_F(CThisScenarioDrawTest, ResetSessionClearsTheDrawButKeepsMaterialAndSettings)
+{
+    Load({ 1 }, 3);
+    StartTraining(false, 0);
+    ASSERT_TRUE(Answer(true));
+    m_scenario->Properties.CzasTreningu = 12;
+
+    m_scenario->resetSession();
+
+    EXPECT_EQ(m_scenario->usedItemsMask(), "");
+    EXPECT_EQ(m_scenario->Groups[0].size(), 1u);
+    EXPECT_EQ(m_scenario->Properties.CzasTreningu, 12);
+    EXPECT_EQ(m_scenario->Task.getWordCount(), 0);
+    EXPECT_EQ(m_scenario->ItemIndex, 0);
+}
