@@ -30,6 +30,7 @@ struct WavSound {
     int Channels { 0 };
     int SampleRate { 0 };
     int BitsPerSample { 0 };
+    int BlockAlign { 0 };
     std::size_t DataOffset { 0 }; // The sample data within Bytes.
     std::size_t DataSize { 0 };
     long long DurationMs { 0 };
