@@ -59,7 +59,7 @@ void TGraphic::LoadFromMemory(const void* data, std::size_t size)
 
 void TGraphic::Draw(TCanvas& canvas, const TRect& rect) const
 {
-    if (!m_pixels || rect.IsEmpty())
+    if (!m_pixels || rect.IsEmpty() || !canvas.Target())
         return;
     if (rect.Width() == m_pixels->Width() && rect.Height() == m_pixels->Height()) {
         canvas.DrawSurface(rect.Left, rect.Top, *m_pixels);

@@ -41,6 +41,23 @@ TEST(TPictureTest, LoadFromFileChoosesTheKindByExtension)
     EXPECT_EQ(picture.Width(), 4);
 }
 
+TEST(TPictureTest, LoadFromFileTakesAWindowsPathWithPolishLetters)
+{
+    // The literal is Windows-1250; the file on disk has the UTF-8 name.
+    const AnsiString name = "głośnik.bmp";
+    gfxtest::TempFolder folder;
+    gfxtest::WriteFile(folder.File(name.ToUtf8()), kBmp);
+    AnsiString path = PathOf(folder.File("")) + name;
+    for (int i = 1; i <= path.Length(); ++i)
+        if (path[i] == '/')
+            path[i] = '\\';
+    TPicture picture;
+
+    picture.LoadFromFile(path);
+
+    EXPECT_EQ(picture.Width(), 2);
+}
+
 TEST(TPictureTest, LoadFromFileFailuresKeepThePicture)
 {
     gfxtest::TempFolder folder;
