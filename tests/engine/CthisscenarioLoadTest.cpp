@@ -352,6 +352,15 @@ TEST_F(LoaderTest, MarkerWithItsCarriageReturnIsEatenAsASentenceInGroupTwo)
     EXPECT_EQ(broken.Bezokolicznik, "");
 }
 
+TEST_F(LoaderTest, MarkerWithItsCarriageReturnIsIgnoredInGroupZero)
+{
+    // Too few tokens for a phrase: the items after it stay in the level before.
+    ASSERT_TRUE(Load(0, "POZIOM 1\r\n1. idzie\r\nPOZIOM\r\n2. je\r\n"));
+
+    ASSERT_EQ(Levels(0).size(), 1u);
+    EXPECT_EQ(Levels(0)[0].count(), 2);
+}
+
 TEST_F(LoaderTest, PictureFoundOnDiskBecomesItsPath)
 {
     m_folder.Write("Lumba/idzie_do_szkoły.jpg", "");
