@@ -15,8 +15,7 @@
 namespace {
 
 // Copies text into a field of size bytes, cut to leave room for its NUL; the rest stays NUL.
-template <std::size_t size>
-constexpr void PutField(char (&field)[size], const char* text)
+template <std::size_t size> constexpr void PutField(char (&field)[size], const char* text)
 {
     for (std::size_t i = 0; i + 1 < size && text[i] != '\0'; ++i)
         field[i] = text[i];
@@ -48,8 +47,8 @@ public:
         Forget();
         m_application = application;
         m_screen = screen;
-        for (TComponent* saved : { static_cast<TComponent*>(application),
-                 static_cast<TComponent*>(screen) }) {
+        for (TComponent* saved :
+            { static_cast<TComponent*>(application), static_cast<TComponent*>(screen) }) {
             if (saved)
                 FreeNotification(saved);
         }
@@ -71,8 +70,8 @@ protected:
 private:
     void Forget()
     {
-        for (TComponent* saved : { static_cast<TComponent*>(m_application),
-                 static_cast<TComponent*>(m_screen) }) {
+        for (TComponent* saved :
+            { static_cast<TComponent*>(m_application), static_cast<TComponent*>(m_screen) }) {
             if (saved)
                 RemoveFreeNotification(saved);
         }
@@ -189,11 +188,20 @@ int ShowExerForm(long value1, long value2) noexcept
     return -1;
 }
 
-TMirvelMainForm* GetExerFormAddress() noexcept { return MirvelMainForm; }
+TMirvelMainForm* GetExerFormAddress() noexcept
+{
+    return MirvelMainForm;
+}
 
-TMirvelPanelForm* GetPropFormAddress() noexcept { return MirvelPanelForm; }
+TMirvelPanelForm* GetPropFormAddress() noexcept
+{
+    return MirvelPanelForm;
+}
 
-TPanel* GetPanelAddress() noexcept { return MirvelPanelForm ? MirvelPanelForm->Panel_Mirvel : nullptr; }
+TPanel* GetPanelAddress() noexcept
+{
+    return MirvelPanelForm ? MirvelPanelForm->Panel_Mirvel : nullptr;
+}
 
 void FinalizeScriptForms() noexcept
 {

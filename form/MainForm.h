@@ -100,7 +100,8 @@ public:
     void TimerSecTimer(TObject* Sender);
     void TimerOpoznienieTimer(TObject* Sender);
     void TimerTicsTimer(TObject* Sender);
-    void LabelKratkaMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void LabelKratkaMouseDown(
+        TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PTakClick(TObject* Sender);
     void PNieClick(TObject* Sender);
     void PGotoweClick(TObject* Sender);

@@ -1,6 +1,5 @@
 // The exercise form's cell cursor: the box of the current cell, moved to the target cell.
 #include "form/MainForm.h"
-
 #include "platform/TLabel.h"
 #include "platform/TShape.h"
 
@@ -49,7 +48,9 @@ void TMirvelMainForm::moveCursor()
     afterInput();
 }
 
-void TMirvelMainForm::afterInput() { }
+void TMirvelMainForm::afterInput()
+{
+}
 
 bool TMirvelMainForm::nextMissingCell()
 {

@@ -1,10 +1,9 @@
 // The exercise form's one-second task cycle: the dispatcher and the states that open and close
 // a training.
-#include "form/MainForm.h"
-
 #include "controls/InfoPanel.h"
 #include "controls/TLInfo.h"
 #include "controls/UntControlPanel.h"
+#include "form/MainForm.h"
 #include "form/detail/MainFormConstants.h"
 #include "platform/TDateTime.h"
 #include "platform/TPanel.h"
@@ -108,14 +107,36 @@ void TMirvelMainForm::showTransition(AnsiString text, int n)
 
 // FIXME: the typing, check, feedback, correction, time-out, transition, level-message and
 // training-over states are driven by the task cycle still to come; until then they wait.
-void TMirvelMainForm::tickTyping() { }
-void TMirvelMainForm::tickTransition() { }
-void TMirvelMainForm::tickCorrection() { }
-void TMirvelMainForm::tickTrainingOverClose() { }
-void TMirvelMainForm::tickTrainingOver() { }
-void TMirvelMainForm::tickLevelMessage() { }
-void TMirvelMainForm::tickAnswerShown() { }
-void TMirvelMainForm::tickTimeOut() { }
-void TMirvelMainForm::tickCheck() { }
-void TMirvelMainForm::tickDetectionFeedback() { }
-void TMirvelMainForm::tickAnalysisFeedback() { }
+void TMirvelMainForm::tickTyping()
+{
+}
+void TMirvelMainForm::tickTransition()
+{
+}
+void TMirvelMainForm::tickCorrection()
+{
+}
+void TMirvelMainForm::tickTrainingOverClose()
+{
+}
+void TMirvelMainForm::tickTrainingOver()
+{
+}
+void TMirvelMainForm::tickLevelMessage()
+{
+}
+void TMirvelMainForm::tickAnswerShown()
+{
+}
+void TMirvelMainForm::tickTimeOut()
+{
+}
+void TMirvelMainForm::tickCheck()
+{
+}
+void TMirvelMainForm::tickDetectionFeedback()
+{
+}
+void TMirvelMainForm::tickAnalysisFeedback()
+{
+}

@@ -1,10 +1,9 @@
 // The exercise form's on-screen keyboard: made for the settings, offered letters and placed
 // above the word being answered.
-#include "form/MainForm.h"
-
 #include "controls/Kbdpanel.h"
 #include "engine/Cthisproperties.h"
 #include "form/Cdisplaypositions.h"
+#include "form/MainForm.h"
 #include "platform/Dialogs.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
@@ -45,8 +44,8 @@ void TMirvelMainForm::setUpKeyboard()
         }
     }
     if (Keyboard && settings.Samogloski) {
-        PParent->SetBounds(PParent->Left(), PParent->Top(), static_cast<int>(Width() * 1.4),
-            Height() / 14);
+        PParent->SetBounds(
+            PParent->Left(), PParent->Top(), static_cast<int>(Width() * 1.4), Height() / 14);
         Keyboard->arrange();
     }
     if (Keyboard && settings.Rozsypanka) {

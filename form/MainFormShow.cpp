@@ -1,22 +1,21 @@
 // The exercise form's start of a training and its screen layout.
-#include "form/MainForm.h"
-
 #include "controls/Cclock.h"
 #include "controls/TLInfo.h"
 #include "controls/TMyImage.h"
 #include "controls/UntControlPanel.h"
 #include "engine/Cthisproperties.h"
+#include "form/MainForm.h"
 #include "form/detail/MainFormConstants.h"
 #include "platform/Dialogs.h"
 #include "platform/FileUtils.h"
 #include "platform/Sound.h"
 #include "platform/SysUtils.h"
+#include "platform/TBrush.h"
 #include "platform/TCheckBox.h"
 #include "platform/TFont.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/TPen.h"
-#include "platform/TBrush.h"
 #include "platform/TScreen.h"
 #include "platform/TShape.h"
 #include "platform/TTimer.h"
@@ -39,7 +38,10 @@ constexpr int kButtonSlotNie = 6;
 constexpr int kButtonSlotGotowe = 7;
 
 // The data file beside the host program, by which the strip opens its own reader.
-AnsiString DataFilePath() { return ExtractFileDir(ParamStr0()) + "\\tyv_Mirvel.dat"; }
+AnsiString DataFilePath()
+{
+    return ExtractFileDir(ParamStr0()) + "\\tyv_Mirvel.dat";
+}
 
 } // namespace
 
@@ -179,8 +181,7 @@ void TMirvelMainForm::layoutCellRow(int row, int top, int boxSide)
         cell->SetBounds(box->Left() + 10, box->Top() + 5, cellSide, cellSide);
         TShape* frame = SCellFrames[row][c];
         frame->Pen()->SetWidth(kFramePenWidth);
-        frame->SetBounds(
-            cell->Left() - 2, cell->Top() - 2, cell->Width() + 4, cell->Height() + 4);
+        frame->SetBounds(cell->Left() - 2, cell->Top() - 2, cell->Width() + 4, cell->Height() + 4);
         frame->Pen()->SetColor(kCellFramePen);
         frame->Show();
         cell->BringToFront();
@@ -218,8 +219,8 @@ void TMirvelMainForm::layoutForm()
         const TLabel* first = LCells[0][0];
         LInitDescr->SetBounds(5, first->Top(), (w - b) / 2 - 24, first->Height());
         LInitDescr->Show();
-        LBackDescr->SetBounds(
-            first->Left() + first->Width() + 24, first->Top(), LBackDescr->Width(), first->Height());
+        LBackDescr->SetBounds(first->Left() + first->Width() + 24, first->Top(),
+            LBackDescr->Width(), first->Height());
         LBackDescr->Show();
         LBackDescr2->Hide();
         for (TLabel* row : { LID_1, LID_2, LID_3, LBD_1, LBD_2, LBD_3 })

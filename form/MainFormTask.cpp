@@ -1,13 +1,12 @@
 // The exercise form puts one task on screen: its cells, texts, infinitive, picture and given
 // letters.
-#include "form/MainForm.h"
-
 #include "controls/Kbdpanel.h"
 #include "controls/TLInfo.h"
 #include "controls/TMyImage.h"
 #include "controls/UntControlPanel.h"
 #include "engine/Cthisproperties.h"
 #include "form/Cdisplaypositions.h"
+#include "form/MainForm.h"
 #include "form/detail/MainFormConstants.h"
 #include "platform/SysUtils.h"
 #include "platform/TBrush.h"
@@ -118,9 +117,8 @@ void TMirvelMainForm::placeTaskCells(int material)
     const int words = material == 2 ? kCellRows : cellWords();
     for (int w = 0; w < words; ++w) {
         const int x0 = material == 2 ? d.rowBeforeWidth(w) + 20 : d.rowX(w + 1);
-        const int top = material == 2
-            ? bottom - (3 - w) * (d.CellHeight + (3 * d.CellBorder) / 2)
-            : bottom - 2 * d.CellHeight;
+        const int top = material == 2 ? bottom - (3 - w) * (d.CellHeight + (3 * d.CellBorder) / 2)
+                                      : bottom - 2 * d.CellHeight;
         for (int j = 0; j < cellLetters(w); ++j) {
             TShape* box = SCellBoxes[w][j];
             box->Hide();
@@ -129,8 +127,8 @@ void TMirvelMainForm::placeTaskCells(int material)
             const int pen = d.CellBorder;
             box->SetBounds(j * (d.CellWidth - 2 * pen - 2) + x0, top, d.CellWidth, d.CellHeight);
             TLabel* cell = LCells[w][j];
-            cell->SetBounds(box->Left() + pen + 2, box->Top() + pen + 2,
-                box->Width() - 2 * pen - 4, box->Height() - 2 * pen - 4);
+            cell->SetBounds(box->Left() + pen + 2, box->Top() + pen + 2, box->Width() - 2 * pen - 4,
+                box->Height() - 2 * pen - 4);
             cell->Font()->SetSize(d.FontSize);
             cell->SetCaption("");
             cell->Show();
@@ -162,8 +160,8 @@ void TMirvelMainForm::placeOneRowTexts(int material)
         LBackDescr2->SetCaption(task.BackDescr2);
         LBackDescr2->Font()->SetSize(d.FontSize);
         const int left = LInitDescr->Left() - 20;
-        LBackDescr2->SetBounds(left, first->Top() + SCellFrames[0][0]->Height() + 10,
-            Width() - left, first->Height());
+        LBackDescr2->SetBounds(
+            left, first->Top() + SCellFrames[0][0]->Height() + 10, Width() - left, first->Height());
         LBackDescr2->Show();
     } else {
         LBackDescr2->Hide();
@@ -185,8 +183,8 @@ void TMirvelMainForm::placeRowTexts()
         before[r]->SetBounds(15, top, d.rowBeforeWidth(r), cellHeight);
         after[r]->SetCaption(task.getRowBackDescr(r));
         after[r]->Font()->SetSize(d.FontSize);
-        const int left = std::min(task.getLetterCount(r), kCellsPerRow)
-                * (d.CellWidth - 2 * d.CellBorder - 2)
+        const int left
+            = std::min(task.getLetterCount(r), kCellsPerRow) * (d.CellWidth - 2 * d.CellBorder - 2)
             + d.rowBeforeWidth(r) + 50;
         after[r]->SetBounds(left, top, Width() - left, cellHeight);
     }
@@ -201,9 +199,8 @@ void TMirvelMainForm::showInfinitive()
     LBezokolicznik->SetHeight(kInfinitiveHeightPx);
     LBezokolicznik->Font()->SetSize(kInfinitiveFontSize);
     LBezokolicznik->SetCaption(Scenario.Task.getInfinitive());
-    LBezokolicznik->SetBounds(Picture->getLeft() + 4,
-        Picture->getTop() + Picture->getHeight() + 4, Picture->getWidth() - 8,
-        kInfinitiveHeightPx);
+    LBezokolicznik->SetBounds(Picture->getLeft() + 4, Picture->getTop() + Picture->getHeight() + 4,
+        Picture->getWidth() - 8, kInfinitiveHeightPx);
     LBezokolicznik->Show();
     Grow(SInfinitiveFrame, LBezokolicznik, 4);
     SInfinitiveFrame->Pen()->SetWidth(kCellFramePenWidth);

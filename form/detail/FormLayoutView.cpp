@@ -7,11 +7,20 @@
 #include "platform/TPanel.h"
 #include "platform/TShape.h"
 
-int FormLayoutView::FormWidth() const { return m_form.Width(); }
+int FormLayoutView::FormWidth() const
+{
+    return m_form.Width();
+}
 
-int FormLayoutView::FormHeight() const { return m_form.Height(); }
+int FormLayoutView::FormHeight() const
+{
+    return m_form.Height();
+}
 
-int FormLayoutView::FormFontSize() const { return m_form.Font()->Size(); }
+int FormLayoutView::FormFontSize() const
+{
+    return m_form.Font()->Size();
+}
 
 int FormLayoutView::TextWidth(const AnsiString& text, int fontSize) const
 {
@@ -26,7 +35,10 @@ int FormLayoutView::TextWidth(const AnsiString& text, int fontSize) const
     return width;
 }
 
-int FormLayoutView::KeyboardHostHeight() const { return m_form.PParent->Height(); }
+int FormLayoutView::KeyboardHostHeight() const
+{
+    return m_form.PParent->Height();
+}
 
 int FormLayoutView::FirstCellTop() const
 {
@@ -34,14 +46,20 @@ int FormLayoutView::FirstCellTop() const
     return box ? box->Top() : 0;
 }
 
-int FormLayoutView::PictureTop() const { return m_form.Picture->getTop(); }
+int FormLayoutView::PictureTop() const
+{
+    return m_form.Picture->getTop();
+}
 
 TLabel* FormLayoutView::question(int question) const
 {
     return question == 0 ? m_form.LQuestion : m_form.LSecQuestion;
 }
 
-int FormLayoutView::QuestionHeight(int q) const { return question(q)->Height(); }
+int FormLayoutView::QuestionHeight(int q) const
+{
+    return question(q)->Height();
+}
 
 void FormLayoutView::PlacePicture(int left, int top, int size)
 {
@@ -57,7 +75,10 @@ void FormLayoutView::PlaceQuestion(int q, int left, int top, int width)
     label->SetBounds(left, top, width, label->Height());
 }
 
-void FormLayoutView::ShowQuestion(int q, bool visible) { question(q)->SetVisible(visible); }
+void FormLayoutView::ShowQuestion(int q, bool visible)
+{
+    question(q)->SetVisible(visible);
+}
 
 void FormLayoutView::ClearOneRowTexts()
 {
