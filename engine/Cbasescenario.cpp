@@ -1,5 +1,7 @@
 #include "engine/Cbasescenario.h"
 
+#include "engine/Parlist.h"
+
 #include <algorithm>
 
 CBaseScenario::CBaseScenario()
@@ -85,7 +87,9 @@ void CBaseScenario::finishResults()
     }
     Results.PauseTime = PauseTotal;
     Results.CzasPracy = Now() - SessionStartTime;
-    // FIXME: Props, the snapshot of SettingsPanel, waits for the component layer's controls.
+    LPAR snapshot;
+    CollectControls(SettingsPanel, snapshot);
+    LparToText(snapshot, Results.Props);
     Blocks.clear();
 }
 

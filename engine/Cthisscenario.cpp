@@ -82,7 +82,7 @@ bool CThisScenario::NextExercise()
     while (Used[ItemIndex]);
     Used[ItemIndex] = true;
 
-    // FIXME: the level and the pace go back into the settings panel once it exists.
+    WriteLevelBack();
     Task.loadItem(level->getItem(ItemIndex));
     return true;
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class TMirvelPanelForm;
+
 // This module's scenario: it owns the reader of the resource data file, the task on screen, the
 // settings record and the levels of the three materials, and it draws the tasks level by level.
 //
@@ -25,17 +27,26 @@ public:
     // logs. The material is not loaded yet: the owner calls LoadResources().
     CThisScenario();
 
+    // Reads the settings panel into Properties and logs the main settings. A number edit whose
+    // text is not a whole number shows one message box and leaves its field and those read after
+    // it unchanged; the rest is read all the same. Nothing happens without a panel form.
+    void PropertiesFromForm() override;
     // Loads the three exercise texts, groups 0, 1 and 2; stops at the first that fails.
     bool LoadResources() override;
     // Draws the next task of the current level, each of its items once. When the level is used
     // up, the block is scored first and the level may move (see evaluateLevel). False ends the
     // training: the level cannot move on, or the current level is not loaded or has no items
-    // (logged).
+    // (logged). After a draw the level (counted from 1) and the pace stand in the panel form,
+    // so that the next training starts there.
     bool NextExercise() override;
 
     // The start of a training: the session clock and results restarted, the task reset and no
     // item drawn yet. The material and the settings record stay.
     void resetSession();
+
+    // The settings form whose controls the training reads and writes; borrowed, may be null.
+    void SetPanelForm(TMirvelPanelForm* panelForm);
+    TMirvelPanelForm* PanelForm() const { return m_panelForm; }
 
     // Parses the exercise text of entry name into Groups[group] (0 to 2), appending levels.
     // False, with an error line in the log, when the entry is absent, a line cannot be parsed
@@ -84,4 +95,11 @@ private:
     CPoziom<CCwMirvel>* LevelToDrawFrom();
     // How far the level may rise: all loaded levels, or those of the current material.
     int LevelCount() const;
+    // The number edits of the panel into Properties; false at the first that is not a number.
+    bool ReadNumberFields();
+    // "Poziom=..;CzasTreningu=..;" and the rest of the settings the log line shows.
+    AnsiString PropertyText() const;
+    void WriteLevelBack();
+
+    TMirvelPanelForm* m_panelForm { nullptr };
 };

@@ -19,6 +19,24 @@ constexpr int kComboHeight = 24;
 constexpr int kComboFontSize = 9;
 constexpr int kCaptionTop = 2;
 
+// A check box or a radio button; its state is set before any handler is bound.
+template <class Option>
+Option* MakeOption(TPanel* group, TComponent* owner, const AnsiString& name,
+    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
+{
+    auto* option = new Option(owner);
+    option->SetParent(group);
+    option->SetName(name);
+    option->SetCaption(caption);
+    if (width != kPlatformWidth)
+        option->SetWidth(width);
+    option->SetLeft(left);
+    option->SetChecked(checked);
+    option->SetColor(groupColour);
+    option->SetTop(top);
+    return option;
+}
+
 } // namespace
 
 TPanel* MakeGroupPanel(
@@ -60,32 +78,15 @@ TLabel* MakeGroupCaption(TPanel* group, TComponent* owner, const AnsiString& tit
 TCheckBox* MakeCheckBox(TPanel* group, TComponent* owner, const AnsiString& name,
     const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
 {
-    auto* check = new TCheckBox(owner);
-    check->SetParent(group);
-    check->SetName(name);
-    check->SetCaption(caption);
-    if (width != kPlatformWidth)
-        check->SetWidth(width);
-    check->SetLeft(left);
-    check->SetChecked(checked);
-    check->SetColor(groupColour);
-    check->SetTop(top);
-    return check;
+    return MakeOption<TCheckBox>(
+        group, owner, name, caption, left, top, width, checked, groupColour);
 }
 
 TRadioButton* MakeRadioButton(TPanel* group, TComponent* owner, const AnsiString& name,
     const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
 {
-    auto* radio = new TRadioButton(owner);
-    radio->SetParent(group);
-    radio->SetName(name);
-    radio->SetCaption(caption);
-    radio->SetWidth(width);
-    radio->SetLeft(left);
-    radio->SetChecked(checked);
-    radio->SetColor(groupColour);
-    radio->SetTop(top);
-    return radio;
+    return MakeOption<TRadioButton>(
+        group, owner, name, caption, left, top, width, checked, groupColour);
 }
 
 TLabel* MakeLabel(TPanel* group, TComponent* owner, const AnsiString& caption, int left, int top)

@@ -1,26 +1,12 @@
 #include "engine/Cthisscenario.h"
-
 #include "platform/Random.h"
 #include "tests/engine/HostTest.h"
+#include "tests/engine/ScenarioDriver.h"
 
 #include <set>
 #include <string>
 
 namespace {
-
-// A level of count items whose words are prefix0, prefix1, ...
-CPoziom<CCwMirvel> Level(const std::string& prefix, int count)
-{
-    CPoziom<CCwMirvel> level;
-    for (int i = 0; i < count; ++i) {
-        CCwMirvel item;
-        const AnsiString word(prefix + std::to_string(i));
-        item.addWord(word);
-        item.Picture = word;
-        level.add(item);
-    }
-    return level;
-}
 
 class CThisScenarioDrawTest : public HostTest {
 protected:
@@ -31,18 +17,6 @@ protected:
         m_scenario = std::make_unique<CThisScenario>();
     }
 
-    // levels[g] levels of itemsPerLevel items in group g, words "g<group>l<level>i<item>".
-    void Load(std::initializer_list<int> levels, int itemsPerLevel)
-    {
-        int group = 0;
-        for (int count : levels) {
-            for (int l = 0; l < count; ++l) {
-                m_scenario->Groups[group].push_back(Level(
-                    "g" + std::to_string(group) + "l" + std::to_string(l) + "i", itemsPerLevel));
-            }
-            ++group;
-        }
-    }
     void StartTraining(bool global, int poziom, int material = 0)
     {
         m_scenario->Properties.Poziomy = global;
@@ -50,17 +24,10 @@ protected:
         m_scenario->Properties.MaterialCw = material;
         m_scenario->resetSession();
     }
-    // Draws a task and records an answer to it.
-    bool Answer(bool correct)
+    bool Answer(bool correct) { return DrawAndAnswer(*m_scenario, correct); }
+    void Load(std::initializer_list<int> levels, int itemsPerLevel)
     {
-        if (!m_scenario->NextExercise())
-            return false;
-        CWyniki answer;
-        answer.IsCorrect = correct;
-        answer.AnswerTime = 3 / 86400.0;
-        answer.Level = m_scenario->Properties.Poziom + 1;
-        m_scenario->addResult(answer);
-        return true;
+        LoadLevels(*m_scenario, levels, itemsPerLevel);
     }
     std::string Word() const { return m_scenario->Task.getWord(0).ToStdString(); }
 
@@ -107,32 +74,36 @@ TEST_F(CThisScenarioDrawTest, FirstRequestOfATrainingNeverEvaluates)
     EXPECT_TRUE(m_scenario->Blocks.empty());
 }
 
-TEST_F(CThisScenarioDrawTest, GlobalLevelElevenRisesToTheFirstLevelOfMaterialOne)
+struct BorderCase {
+    const char* name;
+    int poziom;
+    bool correct;
+    const char* firstWord;
+    int poziomAfter;
+    int materialAfter;
+    const char* wordAfter;
+};
+
+TEST_F(CThisScenarioDrawTest, GlobalLevelCrossesBetweenMaterialsZeroAndOne)
 {
+    const BorderCase cases[] = {
+        { "11 rises to the first level of material 1", 11, true, "g0l11i0", 12, 1, "g1l0i0" },
+        { "12 falls back to the last level of material 0", 12, false, "g1l0i0", 11, 0, "g0l11i0" },
+    };
     Load({ 12, 10, 11 }, 1);
-    StartTraining(true, 11);
-    ASSERT_TRUE(Answer(true));
-    EXPECT_EQ(Word(), "g0l11i0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTraining(true, c.poziom);
+        ASSERT_TRUE(Answer(c.correct));
+        EXPECT_EQ(Word(), c.firstWord);
 
-    ASSERT_TRUE(m_scenario->NextExercise());
+        ASSERT_TRUE(m_scenario->NextExercise());
 
-    EXPECT_EQ(m_scenario->Properties.Poziom, 12);
-    EXPECT_EQ(m_scenario->Properties.MaterialCw, 1);
-    EXPECT_EQ(Word(), "g1l0i0");
-}
-
-TEST_F(CThisScenarioDrawTest, GlobalLevelTwelveFallsBackToTheLastLevelOfMaterialZero)
-{
-    Load({ 12, 10, 11 }, 1);
-    StartTraining(true, 12);
-    ASSERT_TRUE(Answer(false));
-    EXPECT_EQ(Word(), "g1l0i0");
-
-    ASSERT_TRUE(m_scenario->NextExercise());
-
-    EXPECT_EQ(m_scenario->Properties.Poziom, 11);
-    EXPECT_EQ(m_scenario->Properties.MaterialCw, 0);
-    EXPECT_EQ(Word(), "g0l11i0");
+        EXPECT_EQ(m_scenario->Properties.Poziom, c.poziomAfter);
+        EXPECT_EQ(m_scenario->Properties.MaterialCw, c.materialAfter);
+        EXPECT_EQ(Word(), c.wordAfter);
+        m_scenario->Answers.clear();
+    }
 }
 
 struct EndCase {
@@ -170,8 +141,8 @@ TEST_F(CThisScenarioDrawTest, TrainingEndsAtTheHighestAndTheLowestLevel)
 // Only the first 200 items of a longer level take part: each once, then the level is decided.
 TEST_F(CThisScenarioDrawTest, LevelOfMoreThan200ItemsDrawsAmongItsFirst200)
 {
-    m_scenario->Groups[0].push_back(Level("a", 250));
-    m_scenario->Groups[0].push_back(Level("b", 1));
+    m_scenario->Groups[0].push_back(LevelOfItems("a", 250));
+    m_scenario->Groups[0].push_back(LevelOfItems("b", 1));
     StartTraining(false, 0);
     std::set<std::string> words;
 
