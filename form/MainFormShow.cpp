@@ -51,6 +51,8 @@ void TMirvelMainForm::FormShow(TObject*)
         Close();
         return;
     }
+    // The settings form the host was given is the one the training reads and writes.
+    Scenario.SetPanelForm(MirvelPanelForm);
     Scenario.PropertiesFromForm();
     const CThisProperties& settings = Scenario.Properties;
     SetColor(kFormColour);
