@@ -55,6 +55,20 @@ TEST_F(DialogsTest, PlainMessagesAndReportedExceptionsAreRecordedToo)
     EXPECT_EQ(backend.Dialogs()[2].text, AnsiString("Brak pliku."));
 }
 
+TEST_F(DialogsTest, AHostsApplicationObjectReplacesThePlatformsOwn)
+{
+    TApplication* own = Application;
+    TApplication host(nullptr);
+    host.SetTitle("Program gospodarza");
+    Application = &host;
+
+    ShowMessage("Tekst");
+    Application = own;
+
+    ASSERT_EQ(backend.Dialogs().size(), 1u);
+    EXPECT_EQ(backend.Dialogs()[0].caption, AnsiString("Program gospodarza"));
+}
+
 class OpenDialog : public DialogsTest {
 protected:
     OpenDialog() { backend.LeaveDialogsOpen(true); }
