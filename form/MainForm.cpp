@@ -17,6 +17,8 @@
 #include "platform/TShape.h"
 #include "platform/TTimer.h"
 
+#include <type_traits>
+
 TMirvelMainForm* MirvelMainForm = nullptr;
 TMirvelPanelForm* MirvelPanelForm = nullptr;
 
@@ -32,21 +34,29 @@ constexpr unsigned kArrowGuardMs = 200;
 constexpr double kUnixEpoch = 25569.0; // 1970-01-01 as a TDateTime.
 constexpr double kSecondsPerDay = 86400.0;
 
+// A component of the form's resource: made with its owner and named; a control also gets its
+// parent.
+template <class T> T* MakeNamed(TComponent* owner, const char* name, TWinControl* parent = nullptr)
+{
+    auto* component = new T(owner);
+    component->SetName(name);
+    if constexpr (std::is_base_of_v<TControl, T>)
+        component->SetParent(parent);
+    return component;
+}
+
 TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* name)
 {
-    auto* label = new TLabel(owner);
-    label->SetName(name);
-    label->SetParent(parent);
+    auto* label = MakeNamed<TLabel>(owner, name, parent);
     label->SetAutoSize(false);
     label->SetLayout(tlCenter);
     return label;
 }
 
+// The keyboard reports by clicking these buttons; nobody sees or presses them.
 TButton* MakeNotifier(TComponent* owner, TWinControl* parent, const char* name)
 {
-    auto* button = new TButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
+    auto* button = MakeNamed<TButton>(owner, name, parent);
     button->SetEnabled(false);
     button->SetVisible(false);
     return button;
@@ -54,8 +64,7 @@ TButton* MakeNotifier(TComponent* owner, TWinControl* parent, const char* name)
 
 TTimer* MakeTimer(TComponent* owner, const char* name, unsigned intervalMs)
 {
-    auto* timer = new TTimer(owner);
-    timer->SetName(name);
+    auto* timer = MakeNamed<TTimer>(owner, name);
     timer->SetEnabled(false);
     timer->SetInterval(intervalMs);
     return timer;
@@ -122,9 +131,7 @@ void TMirvelMainForm::buildResource()
     Font()->SetHeight(kFormFontHeight);
     SetPosition(poScreenCenter);
 
-    PCenter = new TPanel(this);
-    PCenter->SetName("PCenter");
-    PCenter->SetParent(this);
+    PCenter = MakeNamed<TPanel>(this, "PCenter", this);
     PCenter->SetBevelOuter(bvNone);
     PCenter->SetColor(kFormColour);
     PCenter->SetFullRepaint(false);
@@ -161,9 +168,7 @@ void TMirvelMainForm::buildResource()
     LBezokolicznik->SetAlignment(taCenter);
     LBezokolicznik->SetTransparent(true);
 
-    PParent = new TPanel(this);
-    PParent->SetName("PParent");
-    PParent->SetParent(PCenter);
+    PParent = MakeNamed<TPanel>(this, "PParent", PCenter);
     PParent->SetBevelOuter(bvNone);
     PParent->SetParentColor(true);
 

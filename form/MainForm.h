@@ -162,6 +162,8 @@ public:
     bool LetterKeyArmed { false };
 
 private:
+    enum class CellLayer { Front, Back };
+
     void buildResource();
     void bindEvents();
     void freeCells();
@@ -171,6 +173,8 @@ private:
     // A cursor position inside the task's cells.
     bool isCell(int word, int letter) const;
     bool isInsideArrays(int word, int letter) const;
+    // The target cell becomes current: raised and shown as the cursor, or lowered and hidden.
+    void takeTargetCell(CellLayer layer);
     std::vector<AnsiString> wordLetters(int word) const;
     std::vector<AnsiString> cellCaptions(int word) const;
     int perTempo(int n) const { return n / (Tempo > 0 ? Tempo : 1); }
