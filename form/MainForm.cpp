@@ -70,6 +70,12 @@ TTimer* MakeTimer(TComponent* owner, const char* name, unsigned intervalMs)
     return timer;
 }
 
+template <class T> void FreeAndNull(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
 // Seconds since 1970 by the platform clock, so that a test's virtual clock decides the seed.
 unsigned CalendarSeconds()
 {
@@ -112,14 +118,9 @@ TMirvelMainForm::~TMirvelMainForm()
     OnKeyUp = nullptr;
     // What a training made and a close did not free: the keyboard's keys belong to this form,
     // and the strip, owned by the form's owner, holds handlers into this form.
-    delete Keyboard;
-    Keyboard = nullptr;
-    if (DisplayPositions) {
-        delete DisplayPositions;
-        DisplayPositions = nullptr;
-    }
-    delete ControlStrip;
-    ControlStrip = nullptr;
+    FreeAndNull(Keyboard);
+    FreeAndNull(DisplayPositions);
+    FreeAndNull(ControlStrip);
 }
 
 void TMirvelMainForm::buildResource()
@@ -219,10 +220,8 @@ void TMirvelMainForm::FormDestroy(TObject*)
 {
     for (int r = 0; r < kCellRows; ++r) {
         for (int c = 0; c < kCellsPerRow; ++c) {
-            delete SCellBoxes[r][c];
-            SCellBoxes[r][c] = nullptr;
-            delete SCellFrames[r][c];
-            SCellFrames[r][c] = nullptr;
+            FreeAndNull(SCellBoxes[r][c]);
+            FreeAndNull(SCellFrames[r][c]);
         }
     }
 }
@@ -232,34 +231,24 @@ void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
     TimerSec->SetEnabled(false);
     // FIXME: the results of the training (closing the block, the log lines, the host's callback
     // and the reset of the record) come here, before the controls are freed.
-    freeCells();
-    delete Keyboard;
-    Keyboard = nullptr;
-    if (DisplayPositions) {
-        delete DisplayPositions;
-        DisplayPositions = nullptr;
-    }
-    delete SInfinitiveFrame;
-    SInfinitiveFrame = nullptr;
-    delete ControlStrip;
-    ControlStrip = nullptr;
+    freeTrainingControls();
 }
 
-void TMirvelMainForm::freeCells()
+void TMirvelMainForm::freeTrainingControls()
 {
     m_cellsReady = false;
     for (int r = 0; r < kCellRows; ++r) {
         for (int c = 0; c < kCellsPerRow; ++c) {
-            delete SCellBoxes[r][c];
-            SCellBoxes[r][c] = nullptr;
-            delete SCellFrames[r][c];
-            SCellFrames[r][c] = nullptr;
-            delete LCells[r][c];
-            LCells[r][c] = nullptr;
+            FreeAndNull(SCellBoxes[r][c]);
+            FreeAndNull(SCellFrames[r][c]);
+            FreeAndNull(LCells[r][c]);
         }
-        delete SWordFrames[r];
-        SWordFrames[r] = nullptr;
+        FreeAndNull(SWordFrames[r]);
     }
+    FreeAndNull(Keyboard);
+    FreeAndNull(DisplayPositions);
+    FreeAndNull(SInfinitiveFrame);
+    FreeAndNull(ControlStrip);
 }
 
 int TMirvelMainForm::cellWords() const

@@ -166,7 +166,9 @@ private:
 
     void buildResource();
     void bindEvents();
-    void freeCells();
+    // What FormShow made for the training: the cells, their frames and boxes, the word frames,
+    // the keyboard, the task layout, the infinitive frame and the strip.
+    void freeTrainingControls();
     // The words and letters that have cells: at most 3 words and 16 letters a word.
     int cellWords() const;
     int cellLetters(int word) const;
