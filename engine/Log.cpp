@@ -1,0 +1,89 @@
+#include "engine/Log.h"
+
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/TDateTime.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double kKeepDays = 92.0;
+
+AnsiString LogFolder()
+{
+    return ExtractFileDir(ParamStr0()) + "\\Log";
+}
+
+AnsiString ModuleFolder(const AnsiString& tag)
+{
+    return LogFolder() + "\\" + tag;
+}
+
+// A fixed format of its own, not the regional short date: a "/" from the region would turn the
+// file name into a path.
+AnsiString FileDate(TDateTime day)
+{
+    int year = 0, month = 0, dayOfMonth = 0;
+    DecodeDate(day, year, month, dayOfMonth);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
+    return text;
+}
+
+// The file is written in binary mode, so the text mode's line end is spelled out.
+std::string WithCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+void MakeLogDir(AnsiString tag)
+{
+    if (!DirectoryExists(LogFolder()))
+        CreateDir(LogFolder());
+    if (!DirectoryExists(ModuleFolder(tag)))
+        CreateDir(ModuleFolder(tag));
+}
+
+void PurgeOldLogs(AnsiString tag)
+{
+    const AnsiString dir = ModuleFolder(tag) + "\\";
+    const TDateTime today = Date();
+    // Only regular files directly in the folder: no links, folders or hidden files.
+    for (const FoundFile& file : FindFiles(ModuleFolder(tag), "*.log")) {
+        if (file.ReadOnly)
+            continue;
+        if (static_cast<double>(today) - static_cast<double>(file.LastWrite) > kKeepDays)
+            DeleteFile(dir + file.Name);
+    }
+}
+
+void WriteLog(AnsiString tag, AnsiString text)
+{
+    const AnsiString folder = ModuleFolder(tag);
+    const AnsiString file = folder + "\\" + FileDate(Date()) + ".log";
+    text = StringReplace(text, "; ", ";", Replace::All);
+    text = StringReplace(text, tag.SubString(5, tag.Length()), "", Replace::All, Case::Ignore);
+    if (!DirectoryExists(folder))
+        return;
+    const auto native = NativePath(file);
+    if (!native)
+        return;
+    std::FILE* out = std::fopen(native->c_str(), "ab");
+    if (!out)
+        return;
+    const std::string line
+        = WithCrLf(TimeToStr(Time()).ToStdString() + " > " + text.ToStdString() + "\n");
+    std::fputs(line.c_str(), out);
+    std::fclose(out);
+}

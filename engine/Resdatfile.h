@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/AnsiString.h"
+
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <streambuf>
+#include <vector>
+
+class TImage;
+class TMemoryStream;
+
+// One entry of the data file's index: where the bytes of one named material file lie.
+class FILEENTRY {
+public:
+    // A type of 255 is replaced by the code that the name's extension gives (".txt" 1,
+    // ".jpg"/".jpeg" 2, ".wav" 3, ".bmp" 4), or stays 255.
+    FILEENTRY(const AnsiString& name, unsigned char type, int offset, int size);
+
+    // By name, byte by byte on unsigned bytes; a prefix sorts first.
+    bool operator<(const FILEENTRY& other) const { return Name < other.Name; }
+
+    AnsiString Name; // Lower-cased.
+    int Size { 0 };
+    int Offset { 0 };
+    unsigned char Type { 255 };
+};
+
+// The index, sorted by name once it is read.
+using RESDATFILEHDR = std::vector<FILEENTRY>;
+
+// Reader of the resource data file: a counted index of named, typed entries at the start of the
+// file, each pointing at its bytes in the same file. The file stays open for the reader's life;
+// entries are found by lower-cased name and read on demand.
+//
+// The data file is outside input. The reader never trusts it: an index that runs past the
+// bytes actually read is cut at the last whole entry, and an entry whose bytes do not lie
+// wholly inside the file is kept under its name with Size 0, so it reads as empty.
+class RESDATFILE {
+public:
+    // A file that cannot be opened raises nothing: Status is then -1 and the index empty.
+    explicit RESDATFILE(const AnsiString& fileName);
+    RESDATFILE(const RESDATFILE&) = delete;
+    RESDATFILE& operator=(const RESDATFILE&) = delete;
+    ~RESDATFILE();
+
+    // The position of the entry in Index, or -1. The name is lower-cased first.
+    int findEntry(const AnsiString& name) const;
+
+    // FIXME: the picture and sound operations wait for the drawing and sound layer (TImage,
+    // TBitmap, TJPEGImage, PlaySoundA); they are declared here and not yet built.
+    int loadJpgEntry(int index, TImage* image); // 1; a decoding error propagates.
+    int loadBmpEntry(int index, TImage* image); // 1, or 0 when decoding failed.
+    // -1 for an absent entry (or file), else as loadBmpEntry; fromDisk loads a file path.
+    int loadPicture(const AnsiString& name, TImage* image, bool fromDisk);
+    // Stops the sound playing, then plays the entry from SoundBuffer; the platform's result.
+    int playEntry(int index, int flags);
+    int playSound(const AnsiString& name, int flags, bool fromDisk); // -1 for an absent entry.
+
+    // The number of bytes ReadEntry() delivers at most for entry index: its Size, or 0 for an
+    // index outside Index.
+    int EntrySize(int index) const;
+    // Reads the bytes of entry index into buffer, which holds at least EntrySize(index) bytes.
+    // Returns the number of bytes actually read: fewer when the file ended early or a read failed.
+    int ReadEntry(int index, void* buffer);
+    // Fills stream with the bytes of entry index (as far as they could be read), position 0.
+    void ReadEntry(int index, TMemoryStream& stream);
+
+    AnsiString FileName;
+    RESDATFILEHDR Index;
+    std::unique_ptr<std::ifstream> File; // Null when opening failed.
+    int Status { 0 }; // 0 when the file opened, -1 when it did not.
+    // Every sound plays from this one buffer. Owned, deleted by the destructor; null when opening
+    // failed.
+    TMemoryStream* SoundBuffer { nullptr };
+
+private:
+    void readIndex();
+
+    long long m_fileLength { 0 };
+};
+
+// One text entry as an input stream. The stream reads straight from Data; nothing is copied.
+class memistream {
+public:
+    // An absent entry (or, with fromDisk, a file that cannot be read) gives a stream of one NUL
+    // byte. A present entry gives exactly its bytes, with no terminator; fromDisk reads the
+    // whole file at path name and keeps a NUL after it, outside the stream.
+    memistream(RESDATFILE& reader, const AnsiString& name, bool fromDisk);
+    memistream(const memistream&) = delete;
+    memistream& operator=(const memistream&) = delete;
+
+    std::istream Stream { nullptr };
+    std::vector<char> Data;
+    int Length { 0 };
+
+private:
+    class Buffer : public std::streambuf {
+    public:
+        void Cover(char* begin, char* end) { setg(begin, begin, end); }
+    };
+
+    Buffer m_buffer;
+};
