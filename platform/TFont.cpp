@@ -1,0 +1,87 @@
+#include "platform/TFont.h"
+
+namespace {
+
+// a * b / c rounded half away from zero, as the Windows MulDiv used for font sizes.
+int MulDivRound(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+} // namespace
+
+void TFont::Assign(const TFont& source)
+{
+    if (&source == this || SameAs(source))
+        return;
+    m_name = source.m_name;
+    m_height = source.m_height;
+    m_style = source.m_style;
+    m_color = source.m_color;
+    m_charset = source.m_charset;
+    Changed();
+}
+
+bool TFont::SameAs(const TFont& other) const
+{
+    return m_name == other.m_name && m_height == other.m_height && m_style == other.m_style
+        && m_color == other.m_color && m_charset == other.m_charset;
+}
+
+void TFont::SetName(const AnsiString& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    Changed();
+}
+
+int TFont::Size() const
+{
+    return MulDivRound(-m_height, 72, kPixelsPerInch);
+}
+
+void TFont::SetSize(int points)
+{
+    SetHeight(-MulDivRound(points, kPixelsPerInch, 72));
+}
+
+void TFont::SetHeight(int height)
+{
+    if (height == m_height)
+        return;
+    m_height = height;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    Changed();
+}
+
+void TFont::SetColor(TColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    Changed();
+}
+
+void TFont::SetCharset(TFontCharset charset)
+{
+    if (charset == m_charset)
+        return;
+    m_charset = charset;
+    Changed();
+}
+
+void TFont::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The cairo side of Surface, for the platform's drawing code only.
+
+#include "platform/Surface.h"
+
+#include <cairo.h>
+
+struct Surface::Impl {
+    explicit Impl(cairo_surface_t* s)
+        : surface(s)
+    {
+    }
+    ~Impl() { cairo_surface_destroy(surface); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    cairo_surface_t* surface;
+};
