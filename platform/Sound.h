@@ -30,6 +30,7 @@ struct WavSound {
     int Channels { 0 };
     int SampleRate { 0 };
     int BitsPerSample { 0 };
+    int BlockAlign { 0 };
     std::size_t DataOffset { 0 }; // The sample data within Bytes.
     std::size_t DataSize { 0 };
     long long DurationMs { 0 };
@@ -48,7 +49,8 @@ public:
 
 // The headless output: plays nothing and records every sound started, with its bytes, its start
 // on the platform clock and its length. A sound counts as playing until its length has passed on
-// that clock or it was stopped.
+// that clock or it was stopped. A synchronous sound returns at once as well: waiting for it
+// would need the clock to move.
 class SoundRecorder : public SoundOutput {
 public:
     struct Played {

@@ -72,12 +72,12 @@ void Surface::Fill(TColor color)
 
 int Surface::Width() const
 {
-    return cairo_image_surface_get_width(m_impl->surface);
+    return m_impl->width;
 }
 
 int Surface::Height() const
 {
-    return cairo_image_surface_get_height(m_impl->surface);
+    return m_impl->height;
 }
 
 std::uint32_t Surface::Pixel(int x, int y) const

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
 namespace {
 
@@ -20,6 +21,14 @@ void SetSourceColor(cairo_t* cr, TColor color)
     const std::uint32_t rgb = ColorToPixel(color);
     cairo_set_source_rgb(
         cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+// glibc's wide-character fill is vectorised; wchar_t is a 32-bit pixel here.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+void FillPixels(std::uint32_t* first, int count, std::uint32_t argb)
+{
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(argb),
+        static_cast<std::size_t>(count));
 }
 
 TRect Normalized(int left, int top, int right, int bottom)
@@ -154,14 +163,28 @@ bool TCanvas::PrepareCairo()
     return true;
 }
 
-void TCanvas::FillDevice(const TRect& d, TColor color)
+void TCanvas::FillDevice(const TRect& deviceRect, TColor color)
 {
-    if (d.IsEmpty() || !PrepareCairo())
+    // Solid fills of whole pixels are most of a repaint: written straight into the rows, they
+    // cost a fraction of a cairo fill.
+    if (!m_target)
         return;
-    cairo_t* cr = m_impl->cr;
-    SetSourceColor(cr, color);
-    cairo_rectangle(cr, d.Left, d.Top, d.Width(), d.Height());
-    cairo_fill(cr);
+    TRect d = IntersectRect(deviceRect, { 0, 0, m_target->Width(), m_target->Height() });
+    if (!m_state.clipAll)
+        d = IntersectRect(d, m_state.clip);
+    if (d.IsEmpty())
+        return;
+    cairo_surface_t* surface = m_target->Internal().surface;
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t argb = 0xFF000000u | ColorToPixel(color);
+    for (int y = d.Top; y < d.Bottom; ++y) {
+        auto* row
+            = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        FillPixels(row + d.Left, d.Width(), argb);
+    }
+    cairo_surface_mark_dirty_rectangle(surface, d.Left, d.Top, d.Width(), d.Height());
 }
 
 void TCanvas::FillRect(const TRect& rect)

@@ -4,13 +4,41 @@
 #include "platform/FileUtils.h"
 #include "platform/Surface.h"
 #include "platform/TCanvas.h"
+#include "platform/TStream.h"
 #include "platform/detail/SurfaceImpl.h"
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// No picture file of the module comes near this.
+constexpr unsigned long long kMaxEncodedBytes = 512ull * 1024 * 1024;
+
+} // namespace
+
 TGraphic::TGraphic() = default;
 
 TGraphic::~TGraphic() = default;
+
+void TGraphic::LoadFromStream(TStream& stream)
+{
+    const long long remaining = stream.Size() - stream.Position();
+    if (remaining < 0 || static_cast<unsigned long long>(remaining) > kMaxEncodedBytes)
+        throw EInvalidGraphic("Picture data too large");
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(remaining));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const int chunk = static_cast<int>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
+        const int read = stream.Read(bytes.data() + done, chunk);
+        if (read <= 0)
+            break;
+        done += static_cast<std::size_t>(read);
+    }
+    LoadFromMemory(bytes.data(), done);
+}
 
 void TGraphic::LoadFromFile(const AnsiString& path)
 {
@@ -31,7 +59,7 @@ void TGraphic::LoadFromMemory(const void* data, std::size_t size)
 
 void TGraphic::Draw(TCanvas& canvas, const TRect& rect) const
 {
-    if (!m_pixels || rect.IsEmpty())
+    if (!m_pixels || rect.IsEmpty() || !canvas.Target())
         return;
     if (rect.Width() == m_pixels->Width() && rect.Height() == m_pixels->Height()) {
         canvas.DrawSurface(rect.Left, rect.Top, *m_pixels);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -37,12 +38,26 @@ namespace {
 
     constexpr const char* kFamilyNames[] = { "Liberation Sans", "DejaVu Sans" };
 
+    // Where Debian's fonts-liberation2 (or the older fonts-liberation) and fonts-dejavu-core put
+    // their files. Only these folders are searched, so no other font on the machine can change a
+    // layout.
+    constexpr const char* kFontFolders[] = {
+        "/usr/share/fonts/truetype/liberation2",
+        "/usr/share/fonts/truetype/liberation",
+        "/usr/share/fonts/truetype/dejavu",
+    };
+
+    // Called for every measurement: compares in place, without making a lower-case copy.
     Family FamilyFor(const AnsiString& name)
     {
-        std::string lower;
-        for (unsigned char c : name.View())
-            lower += static_cast<char>(Cp1250::Lower(c));
-        return lower == "verdana" ? Family::DejaVuSans : Family::LiberationSans;
+        constexpr std::string_view kVerdana = "verdana";
+        const std::string_view text = name.View();
+        if (text.size() != kVerdana.size())
+            return Family::LiberationSans;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (Cp1250::Lower(static_cast<unsigned char>(text[i])) != kVerdana[i])
+                return Family::LiberationSans;
+        return Family::DejaVuSans;
     }
 
     // a * b / c rounded half away from zero, for positive c.
@@ -75,6 +90,7 @@ cairo_scaled_font_t* FontSize::Scaled() const
 
 struct FontEngine::Impl {
     FT_Library library { nullptr };
+    FcConfig* config { nullptr }; // Our own: the project's folders, no system configuration.
     // Key: family, bold, italic.
     std::unordered_map<unsigned, std::unique_ptr<FontFace>> faces;
     // Key: face key and pixels per em (or the positive cell height).
@@ -93,7 +109,7 @@ std::string FontEngine::Impl::FindFile(Family family, bool bold, bool italic, in
         reinterpret_cast<const FcChar8*>(kFamilyNames[static_cast<int>(family)]));
     FcObjectSet* objects
         = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(config, pattern, objects);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
 
@@ -185,8 +201,19 @@ FontEngine& FontEngine::Instance()
 FontEngine::FontEngine()
     : m_impl(std::make_unique<Impl>())
 {
-    if (!FcInit())
+    m_impl->config = FcConfigCreate();
+    if (!m_impl->config)
         throw Exception("fontconfig cannot start");
+    // Files, not folders: a folder would make fontconfig look for a cache it may not write.
+    std::error_code error;
+    for (const char* folder : kFontFolders) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("LiberationSans-") || name.starts_with("DejaVuSans"))
+                FcConfigAppFontAddFile(
+                    m_impl->config, reinterpret_cast<const FcChar8*>(entry.path().c_str()));
+        }
+    }
     if (FT_Init_FreeType(&m_impl->library) != 0)
         throw Exception("FreeType cannot start");
 }

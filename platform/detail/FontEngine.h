@@ -6,11 +6,12 @@
 
 #include "platform/TFont.h"
 
-#include <cairo.h>
-
 #include <array>
 #include <memory>
 #include <string_view>
+
+// cairo's own declaration, so that this header needs no cairo headers.
+using cairo_scaled_font_t = struct _cairo_scaled_font;
 
 namespace detail {
 

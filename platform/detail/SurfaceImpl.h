@@ -9,6 +9,8 @@
 struct Surface::Impl {
     explicit Impl(cairo_surface_t* s)
         : surface(s)
+        , width(cairo_image_surface_get_width(s))
+        , height(cairo_image_surface_get_height(s))
     {
     }
     ~Impl() { cairo_surface_destroy(surface); }
@@ -16,4 +18,6 @@ struct Surface::Impl {
     Impl& operator=(const Impl&) = delete;
 
     cairo_surface_t* surface;
+    int width;
+    int height;
 };
