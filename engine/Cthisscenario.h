@@ -11,12 +11,11 @@
 // three materials loaded from it.
 //
 // FIXME: the current task, the settings record and the task selection are still to come.
-class CThisScenario final : public CBaseScenario {
+class CThisScenario : public CBaseScenario {
 public:
     // Opens "tyv_Mirvel.dat" in the host program's folder, makes the log folder and purges old
     // logs. The material is not loaded yet: the owner calls LoadResources().
     CThisScenario();
-    ~CThisScenario() = default;
 
     // Loads the three exercise texts, groups 0, 1 and 2; stops at the first that fails.
     bool LoadResources() override;

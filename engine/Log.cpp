@@ -21,17 +21,6 @@ AnsiString ModuleFolder(const AnsiString& tag)
     return LogFolder() + "\\" + tag;
 }
 
-// A fixed format of its own, not the regional short date: a "/" from the region would turn the
-// file name into a path.
-AnsiString FileDate(TDateTime day)
-{
-    int year = 0, month = 0, dayOfMonth = 0;
-    DecodeDate(day, year, month, dayOfMonth);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
-    return text;
-}
-
 // The file is written in binary mode, so the text mode's line end is spelled out.
 std::string WithCrLf(std::string_view text)
 {
@@ -71,7 +60,9 @@ void PurgeOldLogs(AnsiString tag)
 void WriteLog(AnsiString tag, AnsiString text)
 {
     const AnsiString folder = ModuleFolder(tag);
-    const AnsiString file = folder + "\\" + FileDate(Date()) + ".log";
+    // The platform's short date is fixed to "yyyy-mm-dd": never a "/" that would make the name
+    // a path, whatever the machine's regional settings.
+    const AnsiString file = folder + "\\" + DateToStr(Date()) + ".log";
     text = StringReplace(text, "; ", ";", Replace::All);
     text = StringReplace(text, tag.SubString(5, tag.Length()), "", Replace::All, Case::Ignore);
     if (!DirectoryExists(folder))

@@ -57,8 +57,9 @@ FILEENTRY::FILEENTRY(const AnsiString& name, unsigned char type, int offset, int
 RESDATFILE::RESDATFILE(const AnsiString& fileName)
     : FileName(fileName)
 {
+    // A folder of that name would open as a stream of no bytes: only a regular file counts.
     const auto native = NativePath(fileName);
-    if (native) {
+    if (native && FileExists(fileName)) {
         File = std::make_unique<std::ifstream>(*native, std::ios::binary);
         if (!*File)
             File.reset();

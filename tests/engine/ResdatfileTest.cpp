@@ -139,6 +139,15 @@ TEST_F(ResdatfileTest, MissingFileGivesStatusMinusOneAndEmptyAnswers)
     EXPECT_EQ(StreamText(text), std::string(1, '\0'));
 }
 
+TEST_F(ResdatfileTest, FolderInPlaceOfTheFileDoesNotOpen)
+{
+    std::filesystem::create_directory(m_folder.Native("tyv_Mirvel.dat"));
+
+    const RESDATFILE file(m_folder.Path("tyv_Mirvel.dat"));
+
+    EXPECT_EQ(file.Status, -1);
+}
+
 TEST_F(ResdatfileTest, MemistreamGivesExactlyTheEntryBytes)
 {
     const auto file

@@ -16,7 +16,7 @@ public:
     TestFolder()
     {
         std::string pattern
-            = (std::filesystem::temp_directory_path() / "mirvel-engine-XXXXXX").string();
+            = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             m_root = pattern;
     }
