@@ -36,7 +36,6 @@ protected:
     void Paint() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    bool HitTest(int X, int Y) const override;
     bool WantsKey(WORD Key) const override;
     void DoExit() override;
 
@@ -44,6 +43,8 @@ private:
     friend class detail::ControlAccess;
 
     void ChooseByUser(int index);
+    void PaintDropDown(); // The open list, on the form above everything.
+    void ChooseAt(int Y); // A click on the open list at Y (control coordinates).
     int ItemHeight() const;
     TRect ListRect() const; // The open list, below the box, in control coordinates.
 

@@ -27,8 +27,6 @@ public:
 
     TNotifyEvent OnChange;
 
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-
 protected:
     void Paint() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;

@@ -9,8 +9,6 @@ public:
 
     AnsiString ClassName() const override { return "TGroupBox"; }
 
-    TRect ClientRect() const override;
-
 protected:
     void Paint() override;
 };

@@ -25,6 +25,7 @@ public:
 
 protected:
     void Paint() override;
+    TRect AlignRect() const override; // Inside the bevels.
 
 private:
     TBevelCut m_bevelOuter { bvRaised };

@@ -18,7 +18,6 @@ protected:
     void Paint() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void MouseClick() override;
-    void DoEnter() override;
 
 private:
     void UncheckSiblings();

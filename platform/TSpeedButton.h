@@ -20,6 +20,8 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+    // Setting Font sets the canvas font too; only then does the canvas font change.
+    void FontChanged() override;
 
 private:
     bool m_flat { false };

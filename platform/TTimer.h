@@ -33,7 +33,7 @@ private:
     unsigned m_interval { 1000 };
     long long m_dueMs { 0 }; // On PlatformClock::MonotonicMs().
     bool m_running { false }; // Inside OnTimer.
-    bool m_registered { false };
+    bool* m_deletedFlag { nullptr }; // Set while OnTimer runs: tells Fire() the timer died.
 };
 
 // The timers alive, and the delivery of the ones that fall due.

@@ -58,6 +58,8 @@ protected:
     // Fills the background with Color; a control that paints all of itself overrides it.
     void Paint() override;
     void Resized() override { Realign(); }
+    // The part of the client area that alClient children fill.
+    virtual TRect AlignRect() const { return ClientRect(); }
 
 private:
     friend class TControl;
