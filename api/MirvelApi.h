@@ -17,10 +17,10 @@ class TMirvelPanelForm;
 
 // The results of one training, handed to the host's callback by reference; also the summary of
 // one closed block of answers inside the engine. Script and Props are one pointer each: they
-// point at NUL-terminated text that the module owns and keeps alive through the callback. The
-// record is 8-aligned so that its size is 112 bytes where a pointer is 4 bytes wide; with 8-byte
-// pointers the two texts need 8-byte slots, which gives 128 bytes (see the checks below). The
-// numeric fields never move to make up for the pointers.
+// point at NUL-terminated Windows-1250 text that the module owns and keeps alive through the
+// callback; an empty text is a null pointer. The record is 8-aligned so that it is 112 bytes
+// where a pointer is 4 bytes wide; 8-byte pointers need 8-byte slots for the two texts, which
+// gives 128 bytes (see the checks below). The numeric fields never move to make room for them.
 struct alignas(8) TRN_RESULTS {
     // StartTime = Now(), times and counts 0, LevelStart 100, MinTime 60, texts empty. The host
     // values, Reserved, Percent and UsrBreak are left as they are.

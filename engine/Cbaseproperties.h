@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Parlist.h"
 #include "platform/AnsiString.h"
 
 #include <cstdint>
+
+class TWinControl;
 
 // The settings every exercise module shares, as plain fields: filled from the settings panel when
 // a training starts and read directly by the engine and the exercise form.
@@ -41,3 +44,11 @@ public:
 
 // A flag or a small count in decimal, as the log lines write it: "0", "1".
 AnsiString FlagToStr(uint8_t flag);
+
+// The settings snapshot of a panel: list emptied, then one (component name, value) pair per
+// setting control below parent, depth first in the order the parents list their children. Only
+// these classes count, by their own class name (so not their descendants): TEdit (its text),
+// TUpDown (its position), TComboBox (its text), TCheckBox and TRadioButton ("1" when checked,
+// else "0"), TRadioGroup (its item index); TGroupBox and TPanel add the pairs of their children.
+// A null parent gives an empty list.
+void CollectControls(TWinControl* parent, LPAR& list);

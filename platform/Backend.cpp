@@ -109,12 +109,17 @@ void Backend::MouseUp(TMouseButton button, int x, int y, TShiftState shift)
     detail::Desktop::Current().MouseUp(button, { x, y }, shift);
 }
 
-bool Backend::Screenshot(const std::string& path)
+std::unique_ptr<Surface> Backend::CaptureScreen()
 {
     const TSize size = ScreenSize();
-    Surface screen(size.cx, size.cy);
-    detail::Desktop::Current().ComposeScreen(screen);
-    return screen.SavePng(path);
+    auto screen = std::make_unique<Surface>(size.cx, size.cy);
+    detail::Desktop::Current().ComposeScreen(*screen);
+    return screen;
+}
+
+bool Backend::Screenshot(const std::string& path)
+{
+    return CaptureScreen()->SavePng(path);
 }
 
 bool Backend::Screenshot(TCustomForm* form, const std::string& path)

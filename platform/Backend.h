@@ -4,9 +4,11 @@
 #include "platform/Keys.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
+class Surface;
 class TApplication;
 class TCustomForm;
 class TScreen;
@@ -40,6 +42,8 @@ public:
     void MouseDown(TMouseButton button, int x, int y, TShiftState shift = {});
     void MouseUp(TMouseButton button, int x, int y, TShiftState shift = {});
 
+    // Every visible form composed as the screen shows them.
+    std::unique_ptr<Surface> CaptureScreen();
     // The composed screen (or one form with its frame) as a PNG; false when it cannot be written.
     bool Screenshot(const std::string& path);
     bool Screenshot(TCustomForm* form, const std::string& path);

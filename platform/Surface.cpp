@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/TCanvas.h"
+#include "platform/detail/PixelRows.h"
 #include "platform/detail/SurfaceImpl.h"
 
 #include <cairo.h>
@@ -59,14 +60,8 @@ void Surface::Fill(TColor color)
 {
     cairo_surface_flush(m_impl->surface);
     const std::uint32_t argb = 0xFF000000u | ColorToPixel(color);
-    auto* data = cairo_image_surface_get_data(m_impl->surface);
-    const int stride = Stride();
-    for (int y = 0; y < Height(); ++y) {
-        auto* row
-            = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < Width(); ++x)
-            row[x] = argb;
-    }
+    for (int y = 0; y < Height(); ++y)
+        detail::FillPixels(detail::Row(*this, y), Width(), argb);
     cairo_surface_mark_dirty(m_impl->surface);
 }
 

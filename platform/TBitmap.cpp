@@ -22,7 +22,8 @@ std::int32_t ReadInt32(const unsigned char* p)
 void CheckHeader(const unsigned char* data, std::size_t size)
 {
     constexpr std::size_t kFileHeader = 14;
-    if (size < kFileHeader + 12 || data[0] != 'B' || data[1] != 'M')
+    constexpr std::size_t kMaxFileBytes = 1u << 30; // SDL reads memory of int length.
+    if (size < kFileHeader + 12 || size > kMaxFileBytes || data[0] != 'B' || data[1] != 'M')
         throw EInvalidGraphic("Bitmap image is not valid");
     const std::int32_t infoSize = ReadInt32(data + kFileHeader);
     long long width = 0;

@@ -1,32 +1,23 @@
 #include "platform/TBrush.h"
 
+#include "platform/detail/Notify.h"
+
 void TBrush::Assign(const TBrush& source)
 {
     if (&source == this || (m_color == source.m_color && m_style == source.m_style))
         return;
     m_color = source.m_color;
     m_style = source.m_style;
-    Changed();
+    if (OnChange)
+        OnChange();
 }
 
 void TBrush::SetColor(TColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    Changed();
+    detail::SetNotifying(m_color, color, OnChange);
 }
 
 void TBrush::SetStyle(TBrushStyle style)
 {
-    if (style == m_style)
-        return;
-    m_style = style;
-    Changed();
-}
-
-void TBrush::Changed()
-{
-    if (OnChange)
-        OnChange();
+    detail::SetNotifying(m_style, style, OnChange);
 }

@@ -24,8 +24,6 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed();
-
     TColor m_color { clWhite };
     TBrushStyle m_style { bsSolid };
 };

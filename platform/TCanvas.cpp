@@ -3,6 +3,7 @@
 #include "platform/Surface.h"
 #include "platform/TGraphic.h"
 #include "platform/detail/FontEngine.h"
+#include "platform/detail/PixelRows.h"
 #include "platform/detail/SurfaceImpl.h"
 
 #include <cairo.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
 
 namespace {
 
@@ -21,14 +21,6 @@ void SetSourceColor(cairo_t* cr, TColor color)
     const std::uint32_t rgb = ColorToPixel(color);
     cairo_set_source_rgb(
         cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
-}
-
-// glibc's wide-character fill is vectorised; wchar_t is a 32-bit pixel here.
-static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-void FillPixels(std::uint32_t* first, int count, std::uint32_t argb)
-{
-    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(argb),
-        static_cast<std::size_t>(count));
 }
 
 TRect Normalized(int left, int top, int right, int bottom)
@@ -182,7 +174,7 @@ void TCanvas::FillDevice(const TRect& deviceRect, TColor color)
     for (int y = d.Top; y < d.Bottom; ++y) {
         auto* row
             = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        FillPixels(row + d.Left, d.Width(), argb);
+        detail::FillPixels(row + d.Left, d.Width(), argb);
     }
     cairo_surface_mark_dirty_rectangle(surface, d.Left, d.Top, d.Width(), d.Height());
 }

@@ -1,5 +1,7 @@
 #include "platform/TFont.h"
 
+#include "platform/detail/Notify.h"
+
 namespace {
 
 // a * b / c rounded half away from zero, as the Windows MulDiv used for font sizes.
@@ -21,7 +23,8 @@ void TFont::Assign(const TFont& source)
     m_style = source.m_style;
     m_color = source.m_color;
     m_charset = source.m_charset;
-    Changed();
+    if (OnChange)
+        OnChange();
 }
 
 bool TFont::SameAs(const TFont& other) const
@@ -32,10 +35,7 @@ bool TFont::SameAs(const TFont& other) const
 
 void TFont::SetName(const AnsiString& name)
 {
-    if (name == m_name)
-        return;
-    m_name = name;
-    Changed();
+    detail::SetNotifying(m_name, name, OnChange);
 }
 
 int TFont::Size() const
@@ -50,38 +50,20 @@ void TFont::SetSize(int points)
 
 void TFont::SetHeight(int height)
 {
-    if (height == m_height)
-        return;
-    m_height = height;
-    Changed();
+    detail::SetNotifying(m_height, height, OnChange);
 }
 
 void TFont::SetStyle(TFontStyles style)
 {
-    if (style == m_style)
-        return;
-    m_style = style;
-    Changed();
+    detail::SetNotifying(m_style, style, OnChange);
 }
 
 void TFont::SetColor(TColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    Changed();
+    detail::SetNotifying(m_color, color, OnChange);
 }
 
 void TFont::SetCharset(TFontCharset charset)
 {
-    if (charset == m_charset)
-        return;
-    m_charset = charset;
-    Changed();
-}
-
-void TFont::Changed()
-{
-    if (OnChange)
-        OnChange();
+    detail::SetNotifying(m_charset, charset, OnChange);
 }

@@ -85,8 +85,6 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed();
-
     AnsiString m_name { "MS Sans Serif" };
     int m_height { -11 }; // 8 points.
     TFontStyles m_style;

@@ -408,7 +408,9 @@ void TCustomForm::FitToChildren()
 
 bool TCustomForm::InCloseBox(int X, int Y) const
 {
-    return detail::FormCloseBox(this).Contains({ X, Y });
+    // Mouse events come in client coordinates; the close box lies above the client area.
+    const TRect client = detail::FormClientArea(this);
+    return detail::FormCloseBox(this).Contains({ X + client.Left, Y + client.Top });
 }
 
 void TCustomForm::ControlRemoved(TControl* control)

@@ -1,5 +1,7 @@
 #include "platform/TPen.h"
 
+#include "platform/detail/Notify.h"
+
 void TPen::Assign(const TPen& source)
 {
     if (&source == this
@@ -8,35 +10,21 @@ void TPen::Assign(const TPen& source)
     m_color = source.m_color;
     m_width = source.m_width;
     m_style = source.m_style;
-    Changed();
+    if (OnChange)
+        OnChange();
 }
 
 void TPen::SetColor(TColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    Changed();
+    detail::SetNotifying(m_color, color, OnChange);
 }
 
 void TPen::SetWidth(int widthPx)
 {
-    if (widthPx == m_width)
-        return;
-    m_width = widthPx;
-    Changed();
+    detail::SetNotifying(m_width, widthPx, OnChange);
 }
 
 void TPen::SetStyle(TPenStyle style)
 {
-    if (style == m_style)
-        return;
-    m_style = style;
-    Changed();
-}
-
-void TPen::Changed()
-{
-    if (OnChange)
-        OnChange();
+    detail::SetNotifying(m_style, style, OnChange);
 }

@@ -25,8 +25,6 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed();
-
     TColor m_color { clBlack };
     int m_width { 1 };
     TPenStyle m_style { psSolid };

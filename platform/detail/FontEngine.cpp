@@ -60,6 +60,12 @@ namespace {
         return Family::DejaVuSans;
     }
 
+    // The index of a face among the eight: family, bold, italic.
+    unsigned FaceKey(Family family, bool bold, bool italic)
+    {
+        return static_cast<unsigned>(family) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    }
+
     // a * b / c rounded half away from zero, for positive c.
     int ScaleRound(long long a, long long b, long long c)
     {
@@ -90,17 +96,23 @@ cairo_scaled_font_t* FontSize::Scaled() const
 
 struct FontEngine::Impl {
     FT_Library library { nullptr };
-    FcConfig* config { nullptr }; // Our own: the project's folders, no system configuration.
+    struct FaceFile {
+        std::string path; // Empty when the family has no face installed.
+        int index { 0 };
+    };
+    // Per face key (family, bold, italic), found once at the start.
+    std::array<FaceFile, 8> files;
     // Key: family, bold, italic.
     std::unordered_map<unsigned, std::unique_ptr<FontFace>> faces;
     // Key: face key and pixels per em (or the positive cell height).
     std::unordered_map<std::uint64_t, std::unique_ptr<FontSize>> sizes;
 
-    std::string FindFile(Family family, bool bold, bool italic, int& index);
+    static FaceFile FindFile(FcConfig* config, Family family, bool bold, bool italic);
     FontFace& Face(Family family, bool bold, bool italic);
 };
 
-std::string FontEngine::Impl::FindFile(Family family, bool bold, bool italic, int& index)
+FontEngine::Impl::FaceFile FontEngine::Impl::FindFile(
+    FcConfig* config, Family family, bool bold, bool italic)
 {
     // Listing by family matches the family exactly: no substitute from whatever else the machine
     // has. Of its faces, the normal width nearest in weight and slant wins.
@@ -115,7 +127,7 @@ std::string FontEngine::Impl::FindFile(Family family, bool bold, bool italic, in
 
     const int wantWeight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
     const int wantSlant = italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
-    std::string best;
+    FaceFile best;
     int bestScore = 0;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcPattern* font = set->fonts[i];
@@ -132,31 +144,30 @@ std::string FontEngine::Impl::FindFile(Family family, bool bold, bool italic, in
         FcPatternGetInteger(font, FC_INDEX, 0, &fileIndex);
         const int score = std::abs(width - FC_WIDTH_NORMAL) * 1000
             + std::abs(weight - wantWeight) * 10 + std::abs(slant - wantSlant);
-        if (best.empty() || score < bestScore) {
-            best = reinterpret_cast<const char*>(file);
+        if (best.path.empty() || score < bestScore) {
+            best = { reinterpret_cast<const char*>(file), fileIndex };
             bestScore = score;
-            index = fileIndex;
         }
     }
     if (set)
         FcFontSetDestroy(set);
-    if (best.empty())
-        throw Exception(
-            AnsiString("The font is not installed: ") + kFamilyNames[static_cast<int>(family)]);
     return best;
 }
 
 FontFace& FontEngine::Impl::Face(Family family, bool bold, bool italic)
 {
-    const unsigned key = static_cast<unsigned>(family) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const unsigned key = FaceKey(family, bold, italic);
     auto found = faces.find(key);
     if (found != faces.end())
         return *found->second;
 
+    const FaceFile& file = files[key];
+    if (file.path.empty())
+        throw Exception(
+            AnsiString("The font is not installed: ") + kFamilyNames[static_cast<int>(family)]);
     auto face = std::make_unique<FontFace>();
-    int index = 0;
-    face->file = FindFile(family, bold, italic, index);
-    if (FT_New_Face(library, face->file.c_str(), index, &face->ft) != 0)
+    face->file = file.path;
+    if (FT_New_Face(library, face->file.c_str(), file.index, &face->ft) != 0)
         throw Exception(AnsiString("The font cannot be read: ") + face->file.c_str());
     FT_Face ft = face->ft;
     face->unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
@@ -201,8 +212,8 @@ FontEngine& FontEngine::Instance()
 FontEngine::FontEngine()
     : m_impl(std::make_unique<Impl>())
 {
-    m_impl->config = FcConfigCreate();
-    if (!m_impl->config)
+    FcConfig* config = FcConfigCreate();
+    if (!config)
         throw Exception("fontconfig cannot start");
     // Files, not folders: a folder would make fontconfig look for a cache it may not write.
     std::error_code error;
@@ -211,9 +222,14 @@ FontEngine::FontEngine()
             const std::string name = entry.path().filename().string();
             if (name.starts_with("LiberationSans-") || name.starts_with("DejaVuSans"))
                 FcConfigAppFontAddFile(
-                    m_impl->config, reinterpret_cast<const FcChar8*>(entry.path().c_str()));
+                    config, reinterpret_cast<const FcChar8*>(entry.path().c_str()));
         }
     }
+    // All eight faces are looked up now and the configuration freed: fontconfig is needed for
+    // nothing else, and nothing of it stays in memory.
+    for (unsigned key = 0; key < m_impl->files.size(); ++key)
+        m_impl->files[key] = Impl::FindFile(config, static_cast<Family>(key / 4), key & 2, key & 1);
+    FcConfigDestroy(config);
     if (FT_Init_FreeType(&m_impl->library) != 0)
         throw Exception("FreeType cannot start");
 }
@@ -224,7 +240,7 @@ const FontSize& FontEngine::Get(const TFont& font)
     const TFontStyles style = font.Style();
     const bool bold = style.Contains(fsBold);
     const bool italic = style.Contains(fsItalic);
-    const unsigned faceKey = static_cast<unsigned>(family) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const unsigned faceKey = FaceKey(family, bold, italic);
     const std::uint64_t key
         = (static_cast<std::uint64_t>(faceKey) << 32) | static_cast<std::uint32_t>(font.Height());
     auto found = m_impl->sizes.find(key);

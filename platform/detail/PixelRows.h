@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 namespace detail {
 
@@ -33,6 +34,15 @@ inline std::uint32_t* Row(Surface& s, int y)
 inline void Finish(Surface& s)
 {
     cairo_surface_mark_dirty(s.Internal().surface);
+}
+
+// Sets count pixels to argb. glibc's wide-character fill is vectorised, and wchar_t is a 32-bit
+// pixel here; a plain loop costs several times as much on a full screen.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+inline void FillPixels(std::uint32_t* first, int count, std::uint32_t argb)
+{
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(argb),
+        static_cast<std::size_t>(count));
 }
 
 } // namespace detail
