@@ -1,5 +1,6 @@
 #include "controls/Cclock.h"
 
+#include "controls/detail/Trunc.h"
 #include "engine/Resdatfile.h"
 #include "platform/TImage.h"
 
@@ -16,11 +17,6 @@ constexpr float kY2 = 161.0f / 192;
 constexpr float kStepRounding = 0.49f;
 constexpr int kNameField = 30; // Every tile name fits 30 bytes with its NUL.
 
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
-
 } // namespace
 
 float CClock::TileRects[kTileCount][4] {};
@@ -36,7 +32,7 @@ CClock::CClock(TComponent* owner, RESDATFILE* reader)
     for (TImage*& tile : Tiles) {
         tile = new TImage(Owner());
         tile->SetParent(this);
-        tile->FreeNotification(this);
+        FreeNotification(tile);
     }
     init();
 }
@@ -45,7 +41,7 @@ CClock::~CClock()
 {
     for (TImage*& tile : Tiles) {
         if (tile) {
-            tile->RemoveFreeNotification(this);
+            RemoveFreeNotification(tile);
             delete tile;
             tile = nullptr;
         }

@@ -1,5 +1,6 @@
 #include "controls/KbdLayout.h"
 
+#include "controls/detail/Trunc.h"
 #include "platform/Cp1250.h"
 
 #include <algorithm>
@@ -33,11 +34,6 @@ constexpr float kHighlightRowShare = 0.18f;
 constexpr float kHighlightColumnShare = 0.13f;
 constexpr double kPreferredShare = 0.94;
 constexpr double kFarAway = 1e20;
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 // Reads a decimal number as a stream would: blanks skipped, an optional sign, then digits.
 std::optional<long long> ReadNumber(const AnsiString& text, int from)

@@ -98,12 +98,13 @@ void TKbdPanel::arrange()
         caption->SetAutoSize(true);
         caption->Font()->SetName("Verdana");
         caption->Font()->SetSize(LabelSize);
+        // Bold before the fitting, so that the fit measures the caption as it is drawn.
+        caption->Font()->SetStyle(Layout.KeyRow[i] == 0 ? TFontStyles { fsBold } : TFontStyles {});
         while (caption->Font()->Size() > 0 && !captionFits(i))
             caption->Font()->SetSize(caption->Font()->Size() - 1);
         LabelSize = caption->Font()->Size();
         caption->SetColor(kKeyFace);
         caption->Font()->SetColor(clBlack);
-        caption->Font()->SetStyle(Layout.KeyRow[i] == 0 ? TFontStyles { fsBold } : TFontStyles {});
         caption->SetParentColor(false);
         caption->SetParentFont(false);
         caption->BringToFront();

@@ -1,5 +1,7 @@
 #include "controls/StripLayout.h"
 
+#include "controls/detail/Trunc.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,11 +10,6 @@ namespace {
 // end, so 0.06 keeps its float error in every result.
 constexpr double kSmallGap = 0.01; // One hundredth of the strip between neighbouring buttons.
 constexpr double kCaptionHeightShare = 0.42;
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 enum class SizeRule { A, B, C };
 enum class Gap { Half, Full };

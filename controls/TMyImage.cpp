@@ -1,5 +1,6 @@
 #include "controls/TMyImage.h"
 
+#include "controls/detail/Trunc.h"
 #include "engine/Resdatfile.h"
 #include "platform/FileUtils.h"
 #include "platform/TBrush.h"
@@ -29,11 +30,6 @@ const NamedColour kColours[] = {
     { "brązowy", 0x005295 },
     { "pomarańczowy", 0x1A98FF },
 };
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "controls/UntControlPanel.h"
 
 #include "controls/Cclock.h"
+#include "controls/detail/Trunc.h"
 #include "platform/TBrush.h"
 #include "platform/TCanvas.h"
 #include "platform/TFont.h"
@@ -27,11 +28,6 @@ constexpr int kInfoLeft = 8;
 constexpr int kLevelNumberScale = 4; // The level number is four times the rows' size.
 const char* const kSizingText = "PROSZĘ POPRAWIĆ";
 const char* const kSpeakerEntry = "std\\_głośnik.bmp";
-
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
 
 struct Verdict {
     const char* caption;
@@ -68,6 +64,11 @@ ControlButton::ControlButton(TComponent* AOwner)
 }
 
 ControlButton::~ControlButton() = default;
+
+void ControlButton::FontChanged()
+{
+    TGraphicControl::FontChanged(); // Not the speed button's, which copies Font to the canvas.
+}
 
 void ControlButton::Paint()
 {
@@ -229,11 +230,12 @@ void ControlPanel::fitCaptions(const std::array<ControlButton*, 4>& buttons, int
         if (!b)
             continue;
         any = true;
-        TFontStyles style = BoldCaptions ? TFontStyles { fsBold } : TFontStyles {};
         b->Canvas()->Font()->SetSize(1);
         b->Font()->SetSize(1);
-        b->Canvas()->Font()->SetStyle(style);
-        b->Font()->SetStyle(style);
+        if (BoldCaptions) {
+            b->Canvas()->Font()->SetStyle({ fsBold });
+            b->Font()->SetStyle({ fsBold });
+        }
     }
     if (!any)
         return; // No pass could ever end.

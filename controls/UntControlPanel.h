@@ -26,6 +26,9 @@ public:
 
 protected:
     void Paint() override;
+    // The caption is painted in the canvas font, which the caption fitting grows on its own: a
+    // change of Font (a caption colour) must not copy Font's size back into it.
+    void FontChanged() override;
 };
 
 // The strip along the bottom of the exercise form: answer buttons in one of fifteen layouts, an
