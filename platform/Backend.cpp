@@ -7,6 +7,7 @@
 #include "platform/TApplication.h"
 #include "platform/TForm.h"
 #include "platform/TScreen.h"
+#include "platform/TTimer.h"
 #include "platform/detail/Desktop.h"
 
 #include <cstdlib>
@@ -56,6 +57,10 @@ Backend::~Backend()
 Backend& Backend::Current()
 {
     if (!g_current) {
+        // Made first, so that they are destroyed after the default backend at exit, when the
+        // application it made deletes the forms that are left.
+        detail::Desktop::Current();
+        TimerService::Current();
         if (DisplayPresent()) {
             try {
                 DefaultBackend() = std::make_unique<SdlBackend>();

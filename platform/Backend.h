@@ -31,6 +31,8 @@ public:
     // One turn of a modal loop: input is gathered and dispatched, the screen presented. May wait
     // up to waitMs for something to happen (the next timer is due by then).
     virtual void Idle(long long waitMs) = 0;
+    // Handles the input waiting now without blocking (Application->ProcessMessages).
+    virtual void Pump() { }
     // A dialog is about to open: an answer (a modal result) settles it without showing it.
     virtual std::optional<int> AnswerDialog(const DialogRecord& dialog);
 

@@ -17,6 +17,7 @@ public:
 
     TSize ScreenSize() const override { return m_screen; }
     void Idle(long long waitMs) override;
+    void Pump() override { Idle(0); }
 
     // Draws the screen into the window now.
     void Present();

@@ -1,5 +1,6 @@
 #include "platform/TApplication.h"
 
+#include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/FileUtils.h"
@@ -66,6 +67,7 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
 void TApplication::ProcessMessages()
 {
     TimerService::Current().FireDue();
+    Backend::Current().Pump();
 }
 
 AnsiString TApplication::ExeName() const

@@ -259,11 +259,6 @@ void TCustomForm::SetVisible(bool value)
     }
 }
 
-void TCustomForm::KeyDown(WORD& Key, TShiftState Shift)
-{
-    TCustomControl::KeyDown(Key, Shift);
-}
-
 void TCustomForm::Paint()
 {
     TCanvas* canvas = Canvas();
@@ -315,11 +310,6 @@ void TCustomForm::Paint()
         canvas->MoveTo(box.Right - 5 + d, box.Top + 3);
         canvas->LineTo(box.Left + 3 + d, box.Bottom - 4);
     }
-}
-
-bool TCustomForm::HitTest(int X, int Y) const
-{
-    return TCustomControl::HitTest(X, Y);
 }
 
 void TCustomForm::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -17,7 +17,8 @@ public:
 
     AnsiString ClassName() const override { return "TCustomForm"; }
 
-    // Shows the form above the others and runs until ModalResult is set; returns it.
+    // Shows the form above the others and runs until ModalResult is set; returns it. What OnShow
+    // throws passes on to the caller; what other handlers throw is reported and the loop goes on.
     virtual int ShowModal();
     // Modal: sets ModalResult to mrCancel, the loop then runs OnClose and hides the form.
     // Otherwise: runs OnClose at once and hides (or frees) the form as the action says.
@@ -64,9 +65,7 @@ public:
     void SetVisible(bool value) override;
 
 protected:
-    void KeyDown(WORD& Key, TShiftState Shift) override;
     void Paint() override;
-    bool HitTest(int X, int Y) const override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Resized() override;

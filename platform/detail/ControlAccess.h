@@ -39,9 +39,7 @@ public:
 
     static bool DialogKey(TCustomForm* f, WORD key) { return f->DialogKey(key); }
     static bool CloseNow(TCustomForm* f) { return f->CloseNow(); }
-    static bool InCloseBox(const TCustomForm* f, int x, int y) { return f->InCloseBox(x, y); }
     static void ControlRemoved(TCustomForm* f, TControl* c) { f->ControlRemoved(c); }
-    static void PlaceOnScreen(TCustomForm* f) { f->PlaceOnScreen(); }
     static int& ModalLevel(TCustomForm* f) { return f->m_modalLevel; }
     static void FitToChildren(TCustomForm* f) { f->FitToChildren(); }
 };

@@ -77,8 +77,6 @@ void Desktop::RemoveForm(TCustomForm* form)
     std::erase(m_forms, form);
     std::erase(m_modal, form);
     m_cache.erase(form);
-    if (m_closeBoxForm == form)
-        m_closeBoxForm = nullptr;
     m_screenDirty = true;
 }
 
@@ -402,7 +400,14 @@ Surface& Desktop::Render(TCustomForm* form)
 
 void Desktop::ComposeScreen(Surface& screen)
 {
-    screen.Fill(kDesktopColor);
+    // A form over the whole screen (the exercise form) leaves no bare screen to fill.
+    const TRect all { 0, 0, screen.Width(), screen.Height() };
+    bool covered = false;
+    for (TCustomForm* form : m_forms)
+        if (form->Visible() && !form->Parent() && IntersectRect(form->BoundsRect(), all) == all)
+            covered = true;
+    if (!covered)
+        screen.Fill(kDesktopColor);
     TCanvas* canvas = screen.Canvas();
     for (TCustomForm* form : m_forms)
         if (form->Visible() && !form->Parent())

@@ -101,7 +101,6 @@ private:
     TPoint m_cursorPos;
     TControl* m_capture { nullptr };
     TMouseButton m_captureButton { mbLeft };
-    TCustomForm* m_closeBoxForm { nullptr }; // Pressed on its close box.
     TComboBox* m_dropped { nullptr };
     std::vector<TControl**> m_watches;
     TCursor m_screenCursor { crDefault };

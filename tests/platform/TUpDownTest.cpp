@@ -96,6 +96,7 @@ TEST_F(TUpDownTest, TheUpDownHasTheStandardWidth)
 
 TEST_F(TUpDownTest, ADeletedBuddyIsForgotten)
 {
+    arrows->OnClick = nullptr; // It reads the edit.
     delete edit;
 
     arrows->SetPosition(9);
