@@ -3,7 +3,7 @@
 #include "platform/Surface.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/controls/ControlsFixture.h"
 #include "tests/material/MaterialFile.h"
 
 #include <cmath>
@@ -138,10 +138,10 @@ TEST_F(BitmapEntriesTest, EveryTileOfEveryStepIsABottomUp24BitBitmapOfItsRectang
     }
 }
 
-// Points halfway out in each quarter, the top band's marker, a side band and the hub.
+// Points halfway out in each quarter, the top band's marker, a side band and the hub, on a dial
+// of 192 pixels.
 struct DialShot {
-    const char* name;
-    int step;
+    float proportion;
     std::uint32_t upperRight;
     std::uint32_t lowerRight;
     std::uint32_t lowerLeft;
@@ -149,33 +149,58 @@ struct DialShot {
     std::uint32_t marker;
 };
 const DialShot kDialShots[] = {
-    { "full", 60, kTimeLeft, kTimeLeft, kTimeLeft, kTimeLeft, kMarker },
-    { "three quarters", 45, kEmpty, kTimeLeft, kTimeLeft, kTimeLeft, kStrip },
-    { "half", 30, kEmpty, kEmpty, kTimeLeft, kTimeLeft, kStrip },
-    { "one quarter", 15, kEmpty, kEmpty, kEmpty, kTimeLeft, kStrip },
-    { "none", 0, kEmpty, kEmpty, kEmpty, kEmpty, kStrip },
+    { 1.0f, kTimeLeft, kTimeLeft, kTimeLeft, kTimeLeft, kMarker }, // Step 60.
+    { 0.75f, kEmpty, kTimeLeft, kTimeLeft, kTimeLeft, kStrip }, // 45.
+    { 0.5f, kEmpty, kEmpty, kTimeLeft, kTimeLeft, kStrip }, // 30.
+    { 0.25f, kEmpty, kEmpty, kEmpty, kTimeLeft, kStrip }, // 15.
+    { 0.0f, kEmpty, kEmpty, kEmpty, kEmpty, kStrip }, // 0.
 };
 
-TEST_F(BitmapEntriesTest, TheTilesJoinIntoTheDialAtItsQuarterSteps)
-{
-    TestFolder folder;
-    for (const DialShot& shot : kDialShots) {
-        SCOPED_TRACE(shot.name);
-        const std::string png
-            = (folder.Root() / ("dial-" + std::to_string(shot.step) + ".png")).string();
-        ASSERT_TRUE(AssembleDial(shot.step)->SavePng(png));
-        const std::unique_ptr<Surface> dial = Surface::TryLoadPng(png);
-        ASSERT_TRUE(dial);
+// The module's own dials on a form, reading the built file: a row at the strip's side of 192
+// and one at the form's own side of 96, where each tile is scaled down into its box.
+class DialOnFormTest : public ControlsFixture {
+protected:
+    RESDATFILE m_reader { AnsiString::FromUtf8(BuiltDataFilePath()) };
+};
 
-        EXPECT_EQ(dial->Pixel(124, 68), shot.upperRight);
-        EXPECT_EQ(dial->Pixel(124, 124), shot.lowerRight);
-        EXPECT_EQ(dial->Pixel(68, 124), shot.lowerLeft);
-        EXPECT_EQ(dial->Pixel(68, 68), shot.upperLeft);
-        EXPECT_EQ(dial->Pixel(96, 16), shot.marker);
-        EXPECT_EQ(dial->Pixel(10, 96), kStrip);
-        EXPECT_EQ(dial->Pixel(182, 96), kStrip);
-        EXPECT_EQ(dial->Pixel(96, 186), kStrip);
-        EXPECT_EQ(dial->Pixel(96, 96), kHub);
+TEST_F(DialOnFormTest, TheTilesJoinIntoTheDialAtItsQuarterSteps)
+{
+    constexpr int kPitch = 200;
+    constexpr int kSmallTop = 208;
+    for (int i = 0; i < 5; ++i) {
+        for (int side : { 192, 96 }) {
+            auto* dial = new CClock(form.get(), &m_reader);
+            dial->setSize(side);
+            dial->SetLeft(kPitch * i);
+            dial->SetTop(side == 192 ? 0 : kSmallTop);
+            dial->setProportion(kDialShots[i].proportion);
+        }
+    }
+    const std::string path = ScreenshotPath("material-dial-60-45-30-15-0");
+
+    ASSERT_TRUE(backend.Screenshot(form.get(), path));
+
+    const std::unique_ptr<Surface> shot = Surface::TryLoadPng(path);
+    ASSERT_TRUE(shot);
+    for (int i = 0; i < 5; ++i) {
+        const DialShot& s = kDialShots[i];
+        SCOPED_TRACE(s.proportion);
+        const int x = kPitch * i;
+        EXPECT_EQ(shot->Pixel(x + 124, 68), s.upperRight);
+        EXPECT_EQ(shot->Pixel(x + 124, 124), s.lowerRight);
+        EXPECT_EQ(shot->Pixel(x + 68, 124), s.lowerLeft);
+        EXPECT_EQ(shot->Pixel(x + 68, 68), s.upperLeft);
+        EXPECT_EQ(shot->Pixel(x + 96, 16), s.marker);
+        EXPECT_EQ(shot->Pixel(x + 10, 96), kStrip);
+        EXPECT_EQ(shot->Pixel(x + 182, 96), kStrip);
+        EXPECT_EQ(shot->Pixel(x + 96, 186), kStrip);
+        EXPECT_EQ(shot->Pixel(x + 96, 96), kHub);
+        // Half the size: the same points, halved.
+        EXPECT_EQ(shot->Pixel(x + 62, kSmallTop + 34), s.upperRight);
+        EXPECT_EQ(shot->Pixel(x + 62, kSmallTop + 62), s.lowerRight);
+        EXPECT_EQ(shot->Pixel(x + 34, kSmallTop + 62), s.lowerLeft);
+        EXPECT_EQ(shot->Pixel(x + 34, kSmallTop + 34), s.upperLeft);
+        EXPECT_EQ(shot->Pixel(x + 5, kSmallTop + 48), kStrip);
     }
 }
 
