@@ -7,6 +7,7 @@
 // these, then runs what the command line selects.
 void RegisterLoadBenchmarks();
 void RegisterPaintBenchmarks();
+void RegisterFormBenchmarks();
 
 // A figure that must stay within a limit: the counter of one benchmark's result. The program
 // fails when one is missed.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -163,7 +164,15 @@ std::vector<ResdatEntry> GenerateMaterial(int items)
     return entries;
 }
 
-HostFolder::HostFolder(const std::vector<ResdatEntry>& entries)
+std::string SampleDataFile()
+{
+    const auto path
+        = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tyv_Mirvel.dat";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+HostFolder::HostFolder(const std::string& dataFile)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "mirvel-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -171,8 +180,7 @@ HostFolder::HostFolder(const std::vector<ResdatEntry>& entries)
             "cannot make a temporary folder", std::make_error_code(std::errc::io_error));
     m_path = pattern;
     std::ofstream out(m_path / "tyv_Mirvel.dat", std::ios::binary);
-    const std::string bytes = BuildResdat(entries);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.write(dataFile.data(), static_cast<std::streamsize>(dataFile.size()));
     SetExeName(AnsiString::FromUtf8((m_path / "host").string()));
 }
 

@@ -12,11 +12,19 @@
 // picture entries for the first items of each material. No two items are equal.
 std::vector<ResdatEntry> GenerateMaterial(int items);
 
+// The bytes of the sample material's data file, built beside this program; empty when it was
+// not built.
+std::string SampleDataFile();
+
 // A host program's folder for one benchmark: a fresh temporary folder holding a data file,
 // taken as the folder of the running program (ParamStr(0)) while the object lives.
 class HostFolder {
 public:
-    explicit HostFolder(const std::vector<ResdatEntry>& entries);
+    explicit HostFolder(const std::string& dataFile);
+    explicit HostFolder(const std::vector<ResdatEntry>& entries)
+        : HostFolder(BuildResdat(entries))
+    {
+    }
     HostFolder(const HostFolder&) = delete;
     HostFolder& operator=(const HostFolder&) = delete;
     ~HostFolder();

@@ -119,6 +119,7 @@ int main(int argc, char** argv)
 {
     RegisterLoadBenchmarks();
     RegisterPaintBenchmarks();
+    RegisterFormBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -4,7 +4,7 @@
 // typed letter.
 #include "bench/Benchmarks.h"
 #include "bench/GeneratedMaterial.h"
-#include "bench/Samples.h"
+#include "bench/Repaints.h"
 #include "controls/TMyImage.h"
 #include "controls/UntControlPanel.h"
 #include "engine/Resdatfile.h"
@@ -26,13 +26,10 @@
 
 namespace {
 
-constexpr TSize kScreen { 1920, 1080 };
+constexpr TSize kScreen = kBenchScreen;
 constexpr int kRows = 3;
 constexpr int kCells = 16;
 constexpr int kStripHeightPx = 150;
-constexpr double kFullPaintBudgetMs = 4.0;
-// A typed letter changes one cell: its repaint may cover no more than this share of the screen.
-constexpr double kLetterAreaBudget = 0.01;
 
 const char* const kPictureName = "v:\\kot_pije.jpg";
 
@@ -48,33 +45,6 @@ std::vector<ResdatEntry> FormPictures()
         MakeBmp(64, 64, [](int x, int y) { return (x / 8 + y / 8) % 2 ? 0x202080u : 0xF0F0F0u; }),
         255 });
     return entries;
-}
-
-int CountControls(const TWinControl* parent)
-{
-    int count = 0;
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        ++count;
-        if (auto* w = dynamic_cast<const TWinControl*>(parent->Controls(i)))
-            count += CountControls(w);
-    }
-    return count;
-}
-
-// With MIRVEL_BENCH_SHOTS set to a folder, each painted form is saved there once, to see what
-// was measured.
-void SaveShot(TForm& form, const std::string& name)
-{
-    if (const char* folder = std::getenv("MIRVEL_BENCH_SHOTS"))
-        Backend::Current().Screenshot(&form, std::string(folder) + "/" + name + ".png");
-}
-
-long long Area(const std::vector<TRect>& rects)
-{
-    long long area = 0;
-    for (const TRect& r : rects)
-        area += static_cast<long long>(r.Width()) * r.Height();
-    return area;
 }
 
 TLabel* Text(TWinControl* parent, const char* caption, int size, int left, int top)
@@ -202,37 +172,16 @@ struct Scene {
 void FullRepaint(benchmark::State& state)
 {
     Scene scene;
-    TForm& form = scene.form.Form();
-    form.Update();
-    Samples samples;
-    for (auto _ : state) {
-        form.Invalidate();
-        samples.Time(state, [&] { form.Update(); });
-    }
-    samples.Report(state, "ms");
-    SaveShot(form, "synthetic");
-    state.counters["controls"] = CountControls(&form);
-    state.counters["area_px"] = static_cast<double>(Area(form.LastPaintedRects()));
+    MeasureFullRepaint(state, scene.form.Form(), "synthetic");
 }
 
 // The letter typed into the cursor cell: its caption changes, and the next repaint draws it.
 void LetterRepaint(benchmark::State& state)
 {
     Scene scene;
-    TForm& form = scene.form.Form();
-    form.Update();
     TLabel& cell = scene.form.Cell(0, 2);
-    Samples samples;
-    bool typed = false;
-    for (auto _ : state) {
-        typed = !typed;
-        cell.SetCaption(typed ? "j" : " ");
-        samples.Time(state, [&] { form.Update(); });
-    }
-    samples.Report(state, "ms");
-    const double area = static_cast<double>(Area(form.LastPaintedRects()));
-    state.counters["area_px"] = area;
-    state.counters["area_share"] = area / (kScreen.cx * kScreen.cy);
+    MeasureLetterRepaint(state, scene.form.Form(),
+        [&](int iteration) { cell.SetCaption(iteration % 2 ? " " : "j"); });
 }
 
 } // namespace
@@ -245,6 +194,5 @@ void RegisterPaintBenchmarks()
     benchmark::RegisterBenchmark("paint/synthetic/letter", LetterRepaint)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    AddBudget({ "paint/synthetic/full", "median_ms", kFullPaintBudgetMs, "ms" });
-    AddBudget({ "paint/synthetic/letter", "area_share", kLetterAreaBudget, "of the screen" });
+    AddRepaintBudgets("paint/synthetic/full", "paint/synthetic/letter");
 }
