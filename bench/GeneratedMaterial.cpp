@@ -127,10 +127,12 @@ template <class WriteItem> std::string Text(int group, int count, const WriteIte
 std::vector<ResdatEntry> GenerateMaterial(int items)
 {
     std::vector<ResdatEntry> entries;
-    const int perGroup = std::max(1, items / 3);
+    // The first materials take the items that do not share out evenly.
+    const auto perGroup
+        = [items](int group) { return std::max(1, items / 3 + (group < items % 3)); };
     // "12. idzie dom w parku rano 0 [iść]"; the picture is the verb and the phrase.
     entries.push_back({ kEntryNames[0],
-        Text(0, perGroup, [&](std::string& text, int k, const std::string& number) {
+        Text(0, perGroup(0), [&](std::string& text, int k, const std::string& number) {
             const Phrase p = PhraseOf(k);
             text += number + p.verb.form + " " + p.object + " " + p.place + " " + p.when + " "
                 + std::to_string(k / 48000) + " [" + p.verb.infinitive + "]\n";
@@ -139,7 +141,7 @@ std::vector<ResdatEntry> GenerateMaterial(int items)
         }) });
     // "7. Mama <gotuje> zupę w kuchni rano. [gotować] g1_6".
     entries.push_back({ kEntryNames[1],
-        Text(1, perGroup, [&](std::string& text, int k, const std::string& number) {
+        Text(1, perGroup(1), [&](std::string& text, int k, const std::string& number) {
             const Phrase p = PhraseOf(k);
             text += number + SubjectOf(k / 48000) + " <" + p.verb.form + "> " + p.object + " "
                 + p.place + " " + p.when + ". [" + p.verb.infinitive + "] " + PictureOf(1, k)
@@ -149,7 +151,7 @@ std::vector<ResdatEntry> GenerateMaterial(int items)
         }) });
     // Three sentence lines "3. Kot <pije> mleko w domu." and "3. [pić, jeść, mieć] g2_2".
     entries.push_back({ kEntryNames[2],
-        Text(2, perGroup, [&](std::string& text, int k, const std::string& number) {
+        Text(2, perGroup(2), [&](std::string& text, int k, const std::string& number) {
             std::string infinitives;
             for (int row = 0; row < 3; ++row) {
                 const Phrase p = PhraseOf(3 * k + row);

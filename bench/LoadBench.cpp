@@ -3,22 +3,15 @@
 #include "bench/Benchmarks.h"
 #include "bench/GeneratedMaterial.h"
 #include "bench/HeapCounter.h"
+#include "bench/Samples.h"
 #include "engine/Cthisscenario.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kMiB = 1024.0 * 1024.0;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 int ItemsOf(const CThisScenario& scenario)
 {
@@ -37,12 +30,12 @@ void LoadResources(benchmark::State& state)
     long long peak = 0;
     long long retained = 0;
     int items = 0;
+    Samples samples;
     for (auto _ : state) {
         auto scenario = std::make_unique<CThisScenario>();
         const HeapWatch heap;
-        const auto start = Clock::now();
-        const bool loaded = scenario->LoadResources();
-        state.SetIterationTime(SecondsSince(start));
+        bool loaded = false;
+        samples.Time(state, [&] { loaded = scenario->LoadResources(); });
         peak = std::max(peak, heap.PeakBytes());
         retained = heap.RetainedBytes();
         if (!loaded) {
@@ -51,6 +44,7 @@ void LoadResources(benchmark::State& state)
         }
         items = ItemsOf(*scenario);
     }
+    samples.Report(state, "ms");
     state.counters["items"] = items;
     if (HeapCounter::Counting()) {
         state.counters["peak_MiB"] = static_cast<double>(peak) / kMiB;
@@ -67,11 +61,10 @@ void ReportMissingPictures(benchmark::State& state)
         state.SkipWithError("the generated material did not load");
         return;
     }
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        scenario.reportMissingPictures();
-        state.SetIterationTime(SecondsSince(start));
-    }
+    Samples samples;
+    for (auto _ : state)
+        samples.Time(state, [&] { scenario.reportMissingPictures(); });
+    samples.Report(state, "ms");
     state.counters["items"] = ItemsOf(scenario);
 }
 
@@ -79,7 +72,18 @@ void ReportMissingPictures(benchmark::State& state)
 
 void RegisterLoadBenchmarks()
 {
-    for (auto* b : { benchmark::RegisterBenchmark("load", LoadResources),
-             benchmark::RegisterBenchmark("report", ReportMissingPictures) })
-        b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    // Fixed counts: the larger material takes over a second a load, and the ratio of the two
+    // needs more than one run of it.
+    constexpr struct {
+        int items;
+        int iterations;
+    } kSizes[] = { { 10000, 20 }, { 100000, 4 } };
+    for (const auto& size : kSizes) {
+        for (auto* b : { benchmark::RegisterBenchmark("load", LoadResources),
+                 benchmark::RegisterBenchmark("report", ReportMissingPictures) })
+            b->Arg(size.items)
+                ->Iterations(size.iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    }
 }

@@ -21,13 +21,21 @@ struct Figure {
     std::map<std::string, double> counters;
 };
 
-// "load/10000/manual_time" is "load/10000" in the figures.
-std::string ShortName(std::string name)
+// "load/10000/iterations:20/manual_time" is "load/10000" in the figures.
+std::string ShortName(const std::string& name)
 {
-    const std::string manual = "/manual_time";
-    if (name.size() > manual.size() && name.ends_with(manual))
-        name.resize(name.size() - manual.size());
-    return name;
+    std::string shortName;
+    size_t from = 0;
+    while (from <= name.size()) {
+        size_t end = name.find('/', from);
+        if (end == std::string::npos)
+            end = name.size();
+        const std::string part = name.substr(from, end - from);
+        if (part != "manual_time" && !part.starts_with("iterations:"))
+            shortName += (shortName.empty() ? "" : "/") + part;
+        from = end + 1;
+    }
+    return shortName;
 }
 
 // Keeps every result (the median ones where repetitions were asked for) besides printing it.
@@ -64,16 +72,20 @@ void PrintFigures(const std::map<std::string, Figure>& figures)
             std::printf("  %s %.3f", counter.c_str(), value);
         std::printf("\n");
     }
-    // "load/100000" against "load/10000": linear growth gives about 10.
+    // "load/100000" against "load/10000" (their medians): linear growth gives about 10.
+    const auto median = [](const Figure& f) {
+        const auto it = f.counters.find("median_ms");
+        return it == f.counters.end() ? f.milliseconds : it->second;
+    };
     for (const auto& [name, large] : figures) {
         const auto cut = name.rfind("/100000");
         if (cut == std::string::npos || cut + 7 != name.size())
             continue;
         const auto small = figures.find(name.substr(0, cut) + "/10000");
-        if (small == figures.end() || small->second.milliseconds <= 0)
+        if (small == figures.end() || median(small->second) <= 0)
             continue;
         std::printf("  %-34s time x%.1f", (name.substr(0, cut) + " 100,000 / 10,000").c_str(),
-            large.milliseconds / small->second.milliseconds);
+            median(large) / median(small->second));
         const auto peak = large.counters.find("peak_MiB");
         const auto smallPeak = small->second.counters.find("peak_MiB");
         if (peak != large.counters.end() && smallPeak != small->second.counters.end()
