@@ -132,6 +132,10 @@ public:
             m_form->Hide();
     }
 
+    // A letter key pressed and released, delivered as the user's keys are.
+    void PressLetter(char letter) { m_backend.PressKey(LetterKey(letter)); }
+    static WORD LetterKey(char letter) { return static_cast<WORD>('A' + (letter - 'a')); }
+
     // Null, with the benchmark failed, when there is no task to measure.
     TMirvelMainForm* Form(benchmark::State& state)
     {
@@ -166,16 +170,15 @@ void FormFullRepaint(benchmark::State& state, const Material& material)
         MeasureFullRepaint(state, *form, std::string("form-") + material.name);
 }
 
-// The letter goes in the way the key handler puts it: into the cursor cell, the cursor on to
-// the next missing one.
+// The letter goes into the cursor cell, the cursor on to the next missing one.
 void FormLetterRepaint(benchmark::State& state, const Material& material)
 {
     ExerciseScene scene(material.group, material.keyboard);
     TMirvelMainForm* form = scene.Form(state);
     if (!form)
         return;
-    MeasureLetterRepaint(state, *form,
-        [form](int iteration) { form->enterLetter(AnsiString(LetterOf(iteration))); });
+    MeasureLetterRepaint(
+        state, *form, [&scene](int iteration) { scene.PressLetter(LetterOf(iteration)); });
 }
 
 void TypingTick(benchmark::State& state)
@@ -202,9 +205,17 @@ void LetterKey(benchmark::State& state)
     if (!form)
         return;
     Samples samples;
+    int iteration = 0;
     for (auto _ : state) {
-        WORD key = static_cast<WORD>('A' + (LetterOf(static_cast<int>(state.iterations())) - 'a'));
+        WORD key = ExerciseScene::LetterKey(LetterOf(iteration++));
         samples.Time(state, [&] { form->FormKeyDown(form, key, {}); });
+        // The key-up arms the letter keys again: one letter per press.
+        form->FormKeyUp(form, key, {});
+    }
+    // The first letter typed stands in the first cell, which the task left empty.
+    if (form->LCells[0][0]->Caption() != AnsiString(LetterOf(0))) {
+        state.SkipWithError("the letters typed did not reach the cells");
+        return;
     }
     samples.Report(state, "us");
 }

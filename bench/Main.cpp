@@ -17,7 +17,8 @@ std::vector<Budget>& BudgetList()
 }
 
 struct Figure {
-    double milliseconds { 0 };
+    double time { 0 }; // The mean of an iteration, in unit.
+    std::string unit;
     std::map<std::string, double> counters;
 };
 
@@ -48,9 +49,8 @@ public:
             if (run.error_occurred)
                 continue;
             Figure figure;
-            figure.milliseconds = run.GetAdjustedRealTime()
-                * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond)
-                / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            figure.time = run.GetAdjustedRealTime();
+            figure.unit = benchmark::GetTimeUnitString(run.time_unit);
             for (const auto& [name, counter] : run.counters)
                 figure.counters[name] = counter.value;
             m_figures[ShortName(run.benchmark_name())] = figure;
@@ -67,7 +67,7 @@ void PrintFigures(const std::map<std::string, Figure>& figures)
 {
     std::printf("\nFigures\n");
     for (const auto& [name, figure] : figures) {
-        std::printf("  %-34s %10.3f ms", name.c_str(), figure.milliseconds);
+        std::printf("  %-38s %10.3f %s", name.c_str(), figure.time, figure.unit.c_str());
         for (const auto& [counter, value] : figure.counters)
             std::printf("  %s %.3f", counter.c_str(), value);
         std::printf("\n");
@@ -75,7 +75,7 @@ void PrintFigures(const std::map<std::string, Figure>& figures)
     // "load/100000" against "load/10000" (their medians): linear growth gives about 10.
     const auto median = [](const Figure& f) {
         const auto it = f.counters.find("median_ms");
-        return it == f.counters.end() ? f.milliseconds : it->second;
+        return it == f.counters.end() ? 0.0 : it->second;
     };
     for (const auto& [name, large] : figures) {
         const auto cut = name.rfind("/100000");
@@ -84,7 +84,7 @@ void PrintFigures(const std::map<std::string, Figure>& figures)
         const auto small = figures.find(name.substr(0, cut) + "/10000");
         if (small == figures.end() || median(small->second) <= 0)
             continue;
-        std::printf("  %-34s time x%.1f", (name.substr(0, cut) + " 100,000 / 10,000").c_str(),
+        std::printf("  %-38s time x%.1f", (name.substr(0, cut) + " 100,000 / 10,000").c_str(),
             median(large) / median(small->second));
         const auto peak = large.counters.find("peak_MiB");
         const auto smallPeak = small->second.counters.find("peak_MiB");
@@ -108,7 +108,7 @@ bool CheckBudgets(const std::map<std::string, Figure>& figures)
             continue;
         const bool ok = value->second < budget.limit;
         met = met && ok;
-        std::printf("  budget %-27s %s %.3f %s (under %.3f): %s\n", budget.benchmark.c_str(),
+        std::printf("  budget %-38s %s %.3f %s (under %.3f): %s\n", budget.benchmark.c_str(),
             budget.counter.c_str(), value->second, budget.unit.c_str(), budget.limit,
             ok ? "met" : "MISSED");
     }
