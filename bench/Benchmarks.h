@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // Each file of benchmarks registers its own with Google Benchmark; the program's main calls
 // these, then runs what the command line selects.
@@ -18,4 +17,3 @@ struct Budget {
     std::string unit;
 };
 void AddBudget(const Budget& budget);
-const std::vector<Budget>& Budgets();

@@ -122,11 +122,6 @@ void AddBudget(const Budget& budget)
     BudgetList().push_back(budget);
 }
 
-const std::vector<Budget>& Budgets()
-{
-    return BudgetList();
-}
-
 int main(int argc, char** argv)
 {
     RegisterLoadBenchmarks();

@@ -19,14 +19,11 @@
 #include "tests/controls/TestPictures.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr TSize kScreen = kBenchScreen;
 constexpr int kRows = 3;
 constexpr int kCells = 16;
 constexpr int kStripHeightPx = 150;
@@ -78,11 +75,11 @@ public:
         : m_reader(dataFile)
     {
         m_form->SetBorderStyle(bsNone);
-        m_form->SetBounds(0, 0, kScreen.cx, kScreen.cy);
+        m_form->SetBounds(0, 0, kBenchScreen.cx, kBenchScreen.cy);
         m_form->SetColor(clWhite);
         auto* centre = new TPanel(m_form.get());
         centre->SetParent(m_form.get());
-        centre->SetBounds(0, 0, kScreen.cx, kScreen.cy - kStripHeightPx);
+        centre->SetBounds(0, 0, kBenchScreen.cx, kBenchScreen.cy - kStripHeightPx);
         centre->SetColor(clWhite);
         AddTexts(centre);
         AddCells(centre);
@@ -152,13 +149,13 @@ private:
     {
         auto* strip = new ControlPanel(m_form.get(), dataFile);
         strip->SetParent(m_form.get());
-        strip->SetBounds(0, kScreen.cy - kStripHeightPx, kScreen.cx, kStripHeightPx);
+        strip->SetBounds(0, kBenchScreen.cy - kStripHeightPx, kBenchScreen.cx, kStripHeightPx);
         strip->buildLayout(10, true, true, 40, true, true);
         strip->setInfoMode(2);
         strip->setClockProportion(0.6f);
     }
 
-    HeadlessBackend m_backend { kScreen };
+    HeadlessBackend m_backend { kBenchScreen };
     RESDATFILE m_reader;
     std::unique_ptr<TForm> m_form { std::make_unique<TForm>(nullptr) };
     std::vector<TLabel*> m_cells;

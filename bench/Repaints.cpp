@@ -41,6 +41,7 @@ void MeasureFullRepaint(benchmark::State& state, TForm& form, const std::string&
         samples.Time(state, [&] { form.Update(); });
     }
     samples.Report(state, "ms");
+    state.counters["area_px"] = static_cast<double>(Area(form.LastPaintedRects()));
     state.counters["controls"] = CountControls(&form);
     if (const char* folder = std::getenv("MIRVEL_BENCH_SHOTS"))
         Backend::Current().Screenshot(&form, std::string(folder) + "/" + shotName + ".png");

@@ -17,8 +17,8 @@ constexpr double kFullRepaintBudgetMs = 4.0;
 constexpr double kLetterAreaBudget = 0.03;
 
 // The whole form invalidated and painted, once per iteration: the median and 90th percentile,
-// the controls on the form, and (with MIRVEL_BENCH_SHOTS naming a folder) a screenshot of it
-// under shotName.
+// the area painted, the controls on the form, and (with MIRVEL_BENCH_SHOTS naming a folder) a
+// screenshot of it under shotName.
 void MeasureFullRepaint(benchmark::State& state, TForm& form, const std::string& shotName);
 // type(i) changes what iteration i types; then the form is painted: the repaint's median, and
 // the largest area any of them drew, in pixels and as a share of the screen.
