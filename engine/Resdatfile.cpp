@@ -76,7 +76,7 @@ RESDATFILE::RESDATFILE(const AnsiString& fileName)
 
 RESDATFILE::~RESDATFILE()
 {
-    // FIXME: stop a sound still playing from SoundBuffer before it goes, once sound exists.
+    stopOwnSound();
     delete SoundBuffer;
 }
 

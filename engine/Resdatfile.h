@@ -48,13 +48,12 @@ public:
     // The position of the entry in Index, or -1. The name is lower-cased first.
     int findEntry(const AnsiString& name) const;
 
-    // FIXME: the picture and sound operations wait for the drawing and sound layer (TImage,
-    // TBitmap, TJPEGImage, PlaySoundA); they are declared here and not yet built.
     int loadJpgEntry(int index, TImage* image); // 1; a decoding error propagates.
     int loadBmpEntry(int index, TImage* image); // 1, or 0 when decoding failed.
     // -1 for an absent entry (or file), else as loadBmpEntry; fromDisk loads a file path.
     int loadPicture(const AnsiString& name, TImage* image, bool fromDisk);
-    // Stops the sound playing, then plays the entry from SoundBuffer; the platform's result.
+    // Stops the sound playing, then plays the entry from SoundBuffer; the platform's result:
+    // nonzero when playback started.
     int playEntry(int index, int flags);
     int playSound(const AnsiString& name, int flags, bool fromDisk); // -1 for an absent entry.
 
@@ -77,8 +76,11 @@ public:
 
 private:
     void readIndex();
+    // A sound this reader started may still be playing: stopped before the reader goes.
+    void stopOwnSound();
 
     long long m_fileLength { 0 };
+    bool m_startedPlayback { false };
 };
 
 // One text entry as an input stream. The stream reads straight from Data; nothing is copied.

@@ -1,0 +1,7 @@
+#include "engine/Cbaseaktualnecwpisanie.h"
+
+void CBaseAktualneCwPisanie::reset()
+{
+    CBaseAktualneCw::reset();
+    KbdMode = false;
+}

@@ -1,0 +1,173 @@
+// CThisScenario and the settings panel: the settings read when a training starts, the level and
+// the pace written back after every draw.
+#include "engine/Cthisscenario.h"
+#include "engine/Log.h"
+#include "platform/Dialogs.h"
+#include "platform/SysUtils.h"
+#include "platform/TCheckBox.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+#include "platform/TRadioButton.h"
+#include "platform/TUpDown.h"
+#include "settings/PanelCont.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+// An unchecked training or reaction time: 23 hours (minutes), resp. 23 minutes (seconds).
+constexpr int kTimeOff = 1380;
+constexpr int kPaceCount = 3;
+
+// One number field of the settings record and the edit it is read from.
+struct NumberField {
+    const TEdit* edit; // Null when the panel has no such edit: the field keeps its value.
+    int* field;
+    int factor { 1 };
+    int offset { 0 };
+};
+
+// The edit's number scaled into the field's unit; nullopt when the text is not a whole number
+// or the result does not fit an int.
+std::optional<int> ReadNumber(const NumberField& number)
+{
+    const std::optional<int> value = TryStrToInt(Trim(number.edit->Text()));
+    if (!value)
+        return std::nullopt;
+    const long long scaled = static_cast<long long>(*value) * number.factor + number.offset;
+    if (scaled < std::numeric_limits<int>::min() || scaled > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(scaled);
+}
+
+uint8_t Flag(const TCheckBox* box)
+{
+    return box->Checked() ? 1 : 0;
+}
+
+} // namespace
+
+void CThisScenario::SetPanelForm(TMirvelPanelForm* panelForm)
+{
+    m_panelForm = panelForm;
+}
+
+void CThisScenario::PropertiesFromForm()
+{
+    if (!m_panelForm)
+        return;
+    const TMirvelPanelForm& panel = *m_panelForm;
+    CThisProperties& p = Properties;
+
+    if (!ReadNumberFields())
+        ShowMessage("Błąd w PropertiesFromForm()!");
+
+    if (!panel.CkCzasReakcji->Checked())
+        p.CzasReakcji = kTimeOff;
+    if (!panel.CkCzasTreningu->Checked())
+        p.CzasTreningu = kTimeOff;
+    if (!panel.CkLiczbaPoprawek->Checked())
+        p.LiczbaPoprawek = 0;
+
+    if (panel.CkPoziom->Checked()) {
+        p.Poziomy = true;
+        p.MaterialCw = materialOfLevel(p.Poziom);
+    } else {
+        p.Poziomy = false;
+        if (panel.RBCzasownikWZdaniu->Checked())
+            p.MaterialCw = 1;
+        else if (panel.RBGrupyZdan->Checked())
+            p.MaterialCw = 2;
+        else if (panel.RBWyrazenia->Checked())
+            p.MaterialCw = 0;
+    }
+
+    p.Klawiatura = Flag(panel.CkKlawiatura);
+    p.Ekran = Flag(panel.CkEkran);
+    p.Panel = Flag(panel.CkPanel);
+    p.Mysz = Flag(panel.CkMysz);
+    p.InformacjaWzrokowa = panel.CkInformacjaWzrokowa->Checked();
+    p.InformacjaSluchowa = panel.CkInformacjaSluchowa->Checked();
+    p.InformacjaZmianyPoziomu = panel.CkInformacjaZmianyPoziomu->Checked();
+    p.InfoPanelMode = panel.CBInfoPanel->ItemIndex();
+    // The countdowns are divided by the pace: a combo without a valid choice keeps the old one.
+    const int pace = panel.CBSzybkosc->ItemIndex();
+    if (pace >= 0 && pace < kPaceCount)
+        p.Szybkosc = pace + 1;
+    p.Analiza = panel.RBAnaliza->Checked();
+    p.Detekcja = !p.Analiza;
+
+    p.Mysz += p.Ekran;
+    p.Klawiatura += p.Panel;
+
+    p.BrakujaceLit = panel.CkBrakujaceLitery->Checked();
+    p.Litery = panel.CkLiteryNaEkranie->Checked();
+    p.Samogloski = panel.CkBrakujaceSamogloski->Checked();
+    p.Rozsypanka = panel.CkRozsypankaLiterowa->Checked();
+    p.PierwszaLit = panel.CkPierwszaLitera->Checked();
+    p.Bezokolicznik = panel.CkBezokolicznik->Checked();
+    p.PlynneKasowanie = panel.CkUsunBezCofniecia->Checked();
+
+    WriteLog(kLogTag, "Właściwości: " + PropertyText());
+}
+
+bool CThisScenario::ReadNumberFields()
+{
+    const TMirvelPanelForm& panel = *m_panelForm;
+    CThisProperties& p = Properties;
+    // In this order: the first text that is no number leaves its field and the later ones as
+    // they were.
+    const NumberField fields[] = {
+        { panel.CkPoziom->Checked() ? panel.EPoziom : panel.EPoziomMaterial, &p.Poziom, 1, -1 },
+        { panel.ECzasTreningu, &p.CzasTreningu },
+        { panel.ECzasReakcji, &p.CzasReakcji, 60 }, // The edit holds minutes.
+        { panel.ELiczbaPoprawek, &p.LiczbaPoprawek },
+        { panel.EMinLiczbaZadan, &p.MinLiczbaZadan },
+        { panel.EPoziomNizszy, &p.PoziomNizszy },
+        { panel.EPoziomWyzszy, &p.PoziomWyzszy },
+        { panel.EBrakujaceLitery, &p.BrakujaceLiteryProcent },
+    };
+    for (const NumberField& number : fields) {
+        if (!number.edit)
+            continue;
+        const std::optional<int> value = ReadNumber(number);
+        if (!value)
+            return false;
+        *number.field = *value;
+    }
+    return true;
+}
+
+AnsiString CThisScenario::PropertyText() const
+{
+    const CThisProperties& p = Properties;
+    AnsiString text = "Poziom=" + IntToStr(p.Poziom + 1)
+        + ";CzasTreningu=" + IntToStr(p.CzasTreningu) + ";Analiza=" + FlagToStr(p.Analiza)
+        + ";Poziomy=" + FlagToStr(p.Poziomy) + ";MaterialCw=" + IntToStr(p.MaterialCw) + ";";
+    const std::pair<const char*, bool> flags[] = {
+        { "BrakujaceLit", p.BrakujaceLit },
+        { "Litery", p.Litery },
+        { "Samogloski", p.Samogloski },
+        { "Rozsypanka", p.Rozsypanka },
+        { "PierwszaLit", p.PierwszaLit },
+        { "Bezokolicznik", p.Bezokolicznik },
+        { "PlynneKasowanie", p.PlynneKasowanie },
+    };
+    for (const auto& [name, value] : flags)
+        text += AnsiString(name) + "=" + FlagToStr(value) + ";";
+    return text;
+}
+
+void CThisScenario::WriteLevelBack()
+{
+    if (!m_panelForm)
+        return;
+    TMirvelPanelForm& panel = *m_panelForm;
+    const int shown = Properties.Poziom + 1;
+    TEdit* edit = Properties.Poziomy ? panel.EPoziom : panel.EPoziomMaterial;
+    TUpDown* upDown = Properties.Poziomy ? panel.UDPoziom : panel.UDPoziomMaterial;
+    edit->SetText(IntToStr(shown));
+    upDown->SetPosition(static_cast<short>(shown));
+    panel.CBSzybkosc->SetItemIndex(Properties.Szybkosc - 1);
+}

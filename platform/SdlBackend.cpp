@@ -1,0 +1,263 @@
+#include "platform/SdlBackend.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Surface.h"
+#include "platform/TDateTime.h"
+#include "platform/TForm.h"
+#include "platform/detail/Desktop.h"
+
+#include <SDL2/SDL.h>
+#include <cairo.h>
+
+#include <vector>
+
+namespace {
+
+constexpr double kVirtualStartDays = 45000.5; // 2023-03-14 noon: any fixed day serves.
+
+WORD KeyFromSdl(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<WORD>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<WORD>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<WORD>(VK_NUMPAD1 + (key - SDLK_KP_1));
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_PAUSE:
+        return VK_PAUSE;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_KP_0:
+        return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY:
+        return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+        return VK_ADD;
+    case SDLK_KP_MINUS:
+        return VK_SUBTRACT;
+    case SDLK_KP_DIVIDE:
+        return VK_DIVIDE;
+    case SDLK_KP_PERIOD:
+        return VK_DECIMAL;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_MODE:
+        return VK_MENU;
+    default:
+        return 0;
+    }
+}
+
+// Both Alt keys and AltGr are Alt alone, so Alt+letter arrives as a plain key-down; a Ctrl that
+// comes with AltGr (as some layouts send it) is dropped.
+TShiftState ShiftFromSdl(Uint16 mod)
+{
+    TShiftState shift;
+    if (mod & KMOD_SHIFT)
+        shift << ssShift;
+    if (mod & (KMOD_ALT | KMOD_MODE))
+        shift << ssAlt;
+    if ((mod & KMOD_CTRL) && !(mod & (KMOD_RALT | KMOD_MODE)))
+        shift << ssCtrl;
+    return shift;
+}
+
+TMouseButton ButtonFromSdl(Uint8 button)
+{
+    if (button == SDL_BUTTON_RIGHT)
+        return mbRight;
+    if (button == SDL_BUTTON_MIDDLE)
+        return mbMiddle;
+    return mbLeft;
+}
+
+} // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window { nullptr };
+    SDL_Renderer* renderer { nullptr };
+    SDL_Texture* texture { nullptr };
+    std::unique_ptr<Surface> screen;
+    bool virtualClock { false };
+    bool quit { false };
+    bool cursorHidden { false };
+};
+
+SdlBackend::SdlBackend(TSize screen, Clock clock)
+    : m_screen(screen)
+    , m_impl(std::make_unique<Impl>())
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Exception(AnsiString::FromUtf8(std::string("No window: ") + SDL_GetError()));
+    m_impl->window = SDL_CreateWindow("Mirvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        screen.cx, screen.cy, SDL_WINDOW_SHOWN);
+    if (m_impl->window)
+        m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_impl->renderer)
+        m_impl->texture = SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+            SDL_TEXTUREACCESS_STREAMING, screen.cx, screen.cy);
+    if (!m_impl->texture) {
+        const std::string error = SDL_GetError();
+        if (m_impl->renderer)
+            SDL_DestroyRenderer(m_impl->renderer);
+        if (m_impl->window)
+            SDL_DestroyWindow(m_impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Exception(AnsiString::FromUtf8("No window: " + error));
+    }
+    SDL_RenderSetLogicalSize(m_impl->renderer, screen.cx, screen.cy);
+    SDL_StartTextInput();
+    m_impl->screen = std::make_unique<Surface>(screen.cx, screen.cy);
+    m_impl->virtualClock = clock == Clock::Virtual;
+    if (m_impl->virtualClock)
+        PlatformClock::Current().UseVirtual(kVirtualStartDays);
+}
+
+SdlBackend::~SdlBackend()
+{
+    if (m_impl->virtualClock)
+        PlatformClock::Current().UseSystem();
+    SDL_StopTextInput();
+    SDL_DestroyTexture(m_impl->texture);
+    SDL_DestroyRenderer(m_impl->renderer);
+    SDL_DestroyWindow(m_impl->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::Present()
+{
+    detail::Desktop& desktop = detail::Desktop::Current();
+    const bool hide = desktop.ScreenCursor() == crNone;
+    if (hide != m_impl->cursorHidden) {
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+        m_impl->cursorHidden = hide;
+    }
+    desktop.ComposeScreen(*m_impl->screen);
+    SDL_UpdateTexture(m_impl->texture, nullptr, m_impl->screen->Pixels(), m_impl->screen->Stride());
+    SDL_RenderClear(m_impl->renderer);
+    SDL_RenderCopy(m_impl->renderer, m_impl->texture, nullptr, nullptr);
+}
+
+void SdlBackend::Idle(long long waitMs)
+{
+    if (detail::Desktop::Current().ScreenDirty()) {
+        Present();
+        SDL_RenderPresent(m_impl->renderer);
+    }
+    SDL_Event event;
+    const int timeout = m_impl->virtualClock ? 0 : static_cast<int>(std::max(0LL, waitMs));
+    if (!SDL_WaitEventTimeout(&event, timeout))
+        return;
+    do {
+        switch (event.type) {
+        case SDL_QUIT:
+            m_impl->quit = true;
+            if (TCustomForm* form = detail::Desktop::Current().ActiveForm())
+                form->Close();
+            break;
+        case SDL_KEYDOWN: {
+            const WORD key = KeyFromSdl(event.key.keysym.sym);
+            if (!key)
+                break;
+            KeyDown(key, ShiftFromSdl(event.key.keysym.mod));
+            // The characters that come with no text input event.
+            if (key == VK_BACK || key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB)
+                KeyPress(static_cast<char>(key));
+            break;
+        }
+        case SDL_KEYUP:
+            if (const WORD key = KeyFromSdl(event.key.keysym.sym))
+                KeyUp(key, ShiftFromSdl(event.key.keysym.mod));
+            break;
+        case SDL_TEXTINPUT: {
+            const AnsiString text = AnsiString::FromUtf8(event.text.text);
+            for (int i = 1; i <= text.Length(); ++i)
+                KeyPress(text[i]);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            MouseMove(event.motion.x, event.motion.y, ShiftFromSdl(SDL_GetModState()));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            MouseDown(ButtonFromSdl(event.button.button), event.button.x, event.button.y,
+                ShiftFromSdl(SDL_GetModState()));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            MouseUp(ButtonFromSdl(event.button.button), event.button.x, event.button.y,
+                ShiftFromSdl(SDL_GetModState()));
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Present();
+                SDL_RenderPresent(m_impl->renderer);
+            }
+            break;
+        default:
+            break;
+        }
+    } while (SDL_PollEvent(&event));
+}
+
+bool SdlBackend::ScreenshotWindow(const std::string& path)
+{
+    Present();
+    const int w = m_screen.cx;
+    const int h = m_screen.cy;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const SDL_Rect all { 0, 0, w, h };
+    const int read = SDL_RenderReadPixels(
+        m_impl->renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    SDL_RenderPresent(m_impl->renderer);
+    if (read != 0)
+        return false;
+    for (std::uint32_t& p : pixels)
+        p |= 0xFF000000u; // The window has no alpha of its own.
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    const bool ok = cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(image);
+    return ok;
+}
+
+bool SdlBackend::QuitRequested() const
+{
+    return m_impl->quit;
+}

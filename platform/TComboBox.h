@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/TCustomControl.h"
+
+#include <memory>
+
+class TStrings;
+
+// A drop-down list of Items. In csDropDownList style Text is the caption of the selected item.
+// Up/Down (and Home/End) choose with the keys; a click opens the list, a click on an item chooses
+// it. A choice by the user fires OnChange; setting ItemIndex from code fires nothing.
+class TComboBox : public TCustomControl {
+public:
+    explicit TComboBox(TComponent* AOwner);
+    ~TComboBox() override;
+
+    AnsiString ClassName() const override { return "TComboBox"; }
+
+    TStrings* Items() const { return m_items.get(); }
+    int ItemIndex() const { return m_itemIndex; }
+    void SetItemIndex(int value); // -1 selects nothing; out of range selects nothing too.
+    AnsiString Text() const;
+    void SetText(const AnsiString& value); // Selects the item with this caption, if any.
+    TComboBoxStyle Style() const { return m_style; }
+    void SetStyle(TComboBoxStyle value) { m_style = value; }
+    bool Ctl3D() const { return m_ctl3D; }
+    void SetCtl3D(bool value);
+    bool DroppedDown() const { return m_droppedDown; }
+    void SetDroppedDown(bool value);
+    int DropDownCount() const { return m_dropDownCount; }
+    void SetDropDownCount(int value) { m_dropDownCount = value; }
+
+    TNotifyEvent OnChange;
+
+protected:
+    void Paint() override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    bool WantsKey(WORD Key) const override;
+    void DoExit() override;
+
+private:
+    friend class detail::ControlAccess;
+
+    void ChooseByUser(int index);
+    void PaintDropDown(); // The open list, on the form above everything.
+    void ChooseAt(int Y); // A click on the open list at Y (control coordinates).
+    int ItemHeight() const;
+    TRect ListRect() const; // The open list, below the box, in control coordinates.
+
+    std::unique_ptr<TStrings> m_items;
+    int m_itemIndex { -1 };
+    TComboBoxStyle m_style { csDropDown };
+    AnsiString m_editText; // The text of a csDropDown box that matches no item.
+    bool m_ctl3D { true };
+    bool m_droppedDown { false };
+    int m_dropDownCount { 8 };
+};

@@ -1,0 +1,6 @@
+#include "platform/TCustomControl.h"
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner)
+{
+}

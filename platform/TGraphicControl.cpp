@@ -1,0 +1,6 @@
+#include "platform/TGraphicControl.h"
+
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner)
+{
+}
