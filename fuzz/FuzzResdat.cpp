@@ -1,6 +1,10 @@
-// The data file's index and entries: the input is the whole data file.
+// The data file's index and entries: the input is the whole data file. Every entry is read as
+// a text, a stream, a bitmap, a JPEG and a sound, whatever its type says.
 #include "engine/Resdatfile.h"
 #include "fuzz/FuzzCheck.h"
+#include "platform/Exceptions.h"
+#include "platform/Sound.h"
+#include "platform/TImage.h"
 #include "platform/TMemoryStream.h"
 #include "tests/engine/TestFolder.h"
 
@@ -45,6 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader.ReadEntry(index, stream);
         Require(stream.Size() == found.Size && stream.Position() == 0,
             "an entry fills a memory stream whole, at position 0");
+
+        TImage image(nullptr);
+        const int bitmap = reader.loadBmpEntry(index, &image);
+        Require(bitmap == 0 || bitmap == 1, "a bitmap entry loads or not");
+        try {
+            reader.loadJpgEntry(index, &image);
+        } catch (const Exception&) {
+            // A JPEG that does not decode raises; the task that shows it catches that.
+        }
+        SoundService::Current().Recorder()->Clear();
+        const int played = reader.playEntry(index, SND_ASYNC | SND_NODEFAULT);
+        Require(played == static_cast<int>(SoundService::Current().Recorder()->Sounds().size()),
+            "a sound entry plays or not");
     }
     // No indexed name holds a NUL: the index cuts each name at its first one.
     const AnsiString absent("\0absent", 7);

@@ -36,6 +36,14 @@ std::vector<Seed> ResdatSeeds()
         { "no-entries", BuildResdat({}) },
         { "points-outside", BuildResdat({ { "a.wav", "RIFF", 255, 1 << 20, 8 } }) },
         { "polish-name", BuildResdat({ { "Żółw.txt", "zółw" }, { "ŻABA.bmp", "" } }) },
+        { "media",
+            BuildResdat({
+                { "std\\Czerwony.bmp",
+                    Text(gfxtest::BmpFile(2, 1, 24, 0, {}, { 0, 0, 0xFF, 0, 0, 0xFF, 0, 0 })) },
+                { "v:\\kot.jpg",
+                    Text(gfxtest::JpegFile(8, 8, std::vector<std::uint32_t>(64, 0x808080))) },
+                { "_ping_dobrze.wav", Text(gfxtest::PcmWav(1, 8000, 8, 64)) },
+            }) },
     };
 }
 
