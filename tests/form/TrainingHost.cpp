@@ -11,6 +11,7 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/TRadioButton.h"
+#include "platform/TShape.h"
 #include "tests/platform/GfxFixtures.h"
 
 #include <cstdlib>
@@ -192,6 +193,15 @@ void TrainingHost::At(int second, std::function<void()> action)
     m_actions.push_back({ second, std::move(action) });
 }
 
+bool TrainingHost::AwaitsAnswer() const
+{
+    const TMirvelMainForm& form = Form();
+    const ControlButton* gotowe
+        = form.ControlStrip ? form.ControlStrip->ButtonSlots[kSlotGotowe] : nullptr;
+    return gotowe && gotowe->Visible() && form.PCenter->Visible()
+        && form.SCellBoxes[0][0]->Visible() && form.LCells[0][0]->Caption().IsEmpty();
+}
+
 void TrainingHost::Answer(const char* word)
 {
     m_backend.TypeText(word);
@@ -213,6 +223,7 @@ int TrainingHost::Train(long value1, long value2)
         recorder->Clear();
     const int result = m_show(value1, value2);
     m_actions.clear();
+    m_everySecond = nullptr;
     return result;
 }
 
@@ -224,6 +235,8 @@ void TrainingHost::Idle()
         if (action.second == m_second)
             action.run();
     }
+    if (m_everySecond && Form().ModalResult() == mrNone)
+        m_everySecond();
     Sample();
     // An action that closed the form ends the training now, not a second later.
     if (Form().ModalResult() != mrNone)

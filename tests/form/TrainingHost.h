@@ -56,6 +56,11 @@ protected:
 
     // The action runs at that second of the training, after that second's tick.
     void At(int second, std::function<void()> action);
+    // The action runs every second, after the actions of that second: a user who reacts to
+    // what the screen shows.
+    void EverySecond(std::function<void()> action) { m_everySecond = std::move(action); }
+    // A new task waits for its answer: the cursor stands on the first cell, still empty.
+    bool AwaitsAnswer() const;
     // Types the word and presses Enter.
     void Answer(const char* word);
     void Press(WORD key, TShiftState shift = {});
@@ -93,6 +98,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Action> m_actions;
+    std::function<void()> m_everySecond;
     long long m_startMs { 0 };
     void* m_module { nullptr };
     TApplication m_hostApplication { nullptr };
