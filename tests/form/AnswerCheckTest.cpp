@@ -77,16 +77,16 @@ protected:
 
 const Training kPhrase {};
 const Training kSentence { .material = 1, .level = 1 }; // "Śpi".
-const Training kGroup { .material = 2 }; // "je", "pije", "leży".
+const Training kGroup { .material = 2 }; // "pije", "leży", "je".
 
 } // namespace
 
 TEST_F(AnswerCheckTest, CapitalsTypedForSmallLettersCountAsRightPolishOnesToo)
 {
     Begin(kGroup, false);
-    m_backend.TypeText("JEPIJELE");
+    m_backend.TypeText("PIJELE");
     m_backend.PressKey('Z', { ssShift, ssAlt }); // Ż
-    m_backend.TypeText("Y");
+    m_backend.TypeText("YJE");
 
     Check();
 
@@ -110,9 +110,9 @@ TEST_F(AnswerCheckTest, ASmallLetterTypedForACapitalCountsAsRight)
 TEST_F(AnswerCheckTest, DetectionFramesEachWordThenLetsTheUserCorrect)
 {
     Begin(kGroup, false);
-    m_backend.TypeText("jepojele");
+    m_backend.TypeText("pijelo");
     m_backend.PressKey('Z', { ssAlt });
-    m_backend.TypeText("y");
+    m_backend.TypeText("yje");
 
     Check();
     const std::vector<TColor> frames = Frames();
@@ -124,7 +124,7 @@ TEST_F(AnswerCheckTest, DetectionFramesEachWordThenLetsTheUserCorrect)
     EXPECT_EQ(verdict, "ŹLE");
     EXPECT_EQ(correction, "PROSZĘ POPRAWIĆ");
     EXPECT_TRUE(Frames().empty());
-    EXPECT_EQ(Captions(1, 4), (std::vector<AnsiString> { "p", "o", "j", "e" }));
+    EXPECT_EQ(Captions(1, 4), (std::vector<AnsiString> { "l", "o", "ż", "y" }));
     EXPECT_EQ(Form().Scenario.Task.State, 9);
 }
 

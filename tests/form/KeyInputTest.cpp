@@ -171,40 +171,39 @@ TEST_F(KeyInputTest, UpAndDownWithoutAKeyboardOnlyStartTheGuard)
     }
 }
 
-TEST_F(KeyInputTest, BackspaceEmptiesTheCellAndStepsBack)
+struct EditingKey {
+    const char* name;
+    const char* typed;
+    bool stepLeft; // The cursor taken back one cell with Left first.
+    std::vector<WORD> keys;
+    std::vector<AnsiString> row;
+    int cursor;
+};
+
+const EditingKey kEditingKeys[] = {
+    // The cursor cell 3 is empty already: the first Backspace only steps back to 2.
+    { "backspace steps back", "idz", false, { VK_BACK, VK_BACK }, Cells({ "i", "d", "", "", "" }),
+        1 },
+    { "backspace on the first cell stays", "i", true, { VK_BACK }, Cells({ "", "", "", "", "" }),
+        0 },
+    { "delete stays", "id", true, { VK_DELETE }, Cells({ "i", "", "", "", "" }), 1 },
+};
+
+TEST_F(KeyInputTest, BackspaceAndDeleteEmptyTheCursorCell)
 {
-    Begin();
-    Type("idz");
+    for (const EditingKey& c : kEditingKeys) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        Type(c.typed);
+        if (c.stepLeft)
+            Press(VK_LEFT);
 
-    Press(VK_BACK); // The cursor cell 3 is empty already; back to 2.
-    Press(VK_BACK);
+        for (WORD key : c.keys)
+            Press(key);
 
-    EXPECT_EQ(Row(), Cells({ "i", "d", "", "", "" }));
-    EXPECT_EQ(Cursor(), 1);
-}
-
-TEST_F(KeyInputTest, BackspaceOnTheFirstMissingCellEmptiesItAndStays)
-{
-    Begin();
-    Type("i");
-    Press(VK_LEFT);
-
-    Press(VK_BACK);
-
-    EXPECT_EQ(Row(), Cells({ "", "", "", "", "" }));
-    EXPECT_EQ(Cursor(), 0);
-}
-
-TEST_F(KeyInputTest, DeleteEmptiesTheCellAndStays)
-{
-    Begin();
-    Type("id");
-    Press(VK_LEFT);
-
-    Press(VK_DELETE);
-
-    EXPECT_EQ(Row(), Cells({ "i", "", "", "", "" }));
-    EXPECT_EQ(Cursor(), 1);
+        EXPECT_EQ(Row(), c.row);
+        EXPECT_EQ(Cursor(), c.cursor);
+    }
 }
 
 TEST_F(KeyInputTest, EnterEndsTypingAndAsksForTheCheck)

@@ -80,10 +80,10 @@ const std::vector<std::string> kSentences {
 
 const std::vector<std::string> kGroups {
     "POZIOM 1",
-    "1. Pies <je> kość.",
-    "1. Potem <pije> wodę.",
-    "1. Teraz <leży> na kocu.",
-    "1. [jeść, pić, leżeć] pies_na_kocu",
+    "1. Kot <pije> mleko.",
+    "1. Potem <leży> w koszu.",
+    "1. Rano <je> rybę.",
+    "1. [pić, leżeć, jeść] kot_w_koszu",
 };
 
 } // namespace

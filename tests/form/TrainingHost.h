@@ -18,7 +18,7 @@
 //   phrases:   level 1 "idzie" (do domu, do szkoły), level 2 "pisze" (list, wiersz);
 //   sentences: level 1 "Ala <> kota." (a verb without letters), level 2 "Kot <Śpi> na kocu."
 //              and "Pies <Śpi> w budzie." (an upper-case first letter);
-//   groups:    level 1 "Pies <je> kość. / Potem <pije> wodę. / Teraz <leży> na kocu.".
+//   groups:    level 1 "Kot <pije> mleko. / Potem <leży> w koszu. / Rano <je> rybę.".
 // Every sound the training plays is an entry of its own.
 std::string TrainingDataFile();
 
