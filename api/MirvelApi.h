@@ -108,3 +108,17 @@ using SetCallbackFunctionFunc = int (*)(TRN_CALLBACK callback);
 [[gnu::visibility("default")]] void FinalizeScriptForms() noexcept;
 [[gnu::visibility("default")]] void GetScriptInfo(SCRIPT_INIT* info) noexcept;
 [[gnu::visibility("default")]] int SetCallbackFunction(TRN_CALLBACK callback) noexcept;
+
+// The names a host looks the exports up by (dlsym): the C++ names the compiler forms from the
+// declarations above, and the two data symbols that hold the forms (each a pointer to the form,
+// null while there is none).
+constexpr char kInitializeScriptFormsName[] = "_Z21InitializeScriptFormsP12TApplicationP7TScreen";
+constexpr char kShowExerFormName[] = "_Z12ShowExerFormll";
+constexpr char kGetExerFormAddressName[] = "_Z18GetExerFormAddressv";
+constexpr char kGetPropFormAddressName[] = "_Z18GetPropFormAddressv";
+constexpr char kGetPanelAddressName[] = "_Z15GetPanelAddressv";
+constexpr char kFinalizeScriptFormsName[] = "_Z19FinalizeScriptFormsv";
+constexpr char kGetScriptInfoName[] = "_Z13GetScriptInfoP11SCRIPT_INIT";
+constexpr char kSetCallbackFunctionName[] = "_Z19SetCallbackFunctionPFvR11TRN_RESULTSE";
+constexpr char kMainFormSymbolName[] = "_MirvelMainForm";
+constexpr char kPanelFormSymbolName[] = "_MirvelPanelForm";

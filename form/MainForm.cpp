@@ -1,0 +1,302 @@
+#include "form/MainForm.h"
+
+#include "controls/Cclock.h"
+#include "controls/InfoPanel.h"
+#include "controls/Kbdpanel.h"
+#include "controls/TLInfo.h"
+#include "controls/TMyImage.h"
+#include "controls/UntControlPanel.h"
+#include "form/Cdisplaypositions.h"
+#include "form/detail/MainFormConstants.h"
+#include "platform/Random.h"
+#include "platform/TButton.h"
+#include "platform/TDateTime.h"
+#include "platform/TFont.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TShape.h"
+#include "platform/TTimer.h"
+
+TMirvelMainForm* MirvelMainForm = nullptr;
+TMirvelPanelForm* MirvelPanelForm = nullptr;
+
+namespace {
+
+constexpr int kFormFontHeight = -37;
+constexpr int kRowFontHeight = -16;
+constexpr int kQuestionHeightPx = 41; // One line of the form's font.
+constexpr int kTextHeightPx = 41;
+constexpr int kRowTextHeightPx = 20;
+constexpr unsigned kSecondMs = 1000;
+constexpr unsigned kArrowGuardMs = 200;
+constexpr double kUnixEpoch = 25569.0; // 1970-01-01 as a TDateTime.
+constexpr double kSecondsPerDay = 86400.0;
+
+TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* name)
+{
+    auto* label = new TLabel(owner);
+    label->SetName(name);
+    label->SetParent(parent);
+    label->SetAutoSize(false);
+    label->SetLayout(tlCenter);
+    return label;
+}
+
+TButton* MakeNotifier(TComponent* owner, TWinControl* parent, const char* name)
+{
+    auto* button = new TButton(owner);
+    button->SetName(name);
+    button->SetParent(parent);
+    button->SetEnabled(false);
+    button->SetVisible(false);
+    return button;
+}
+
+TTimer* MakeTimer(TComponent* owner, const char* name, unsigned intervalMs)
+{
+    auto* timer = new TTimer(owner);
+    timer->SetName(name);
+    timer->SetEnabled(false);
+    timer->SetInterval(intervalMs);
+    return timer;
+}
+
+// Seconds since 1970 by the platform clock, so that a test's virtual clock decides the seed.
+unsigned CalendarSeconds()
+{
+    return static_cast<unsigned>((static_cast<double>(Now()) - kUnixEpoch) * kSecondsPerDay);
+}
+
+} // namespace
+
+TMirvelMainForm::TMirvelMainForm(TComponent* owner)
+    : TForm(owner)
+{
+    buildResource();
+    bindEvents();
+
+    LoadFailed = false;
+    if (!Scenario.LoadResources()) {
+        LoadFailed = true;
+        TextDataError = true;
+        return;
+    }
+    TextDataError = false;
+    createTaskControls();
+    Scenario.reportMissingPictures();
+    TimerSec->SetEnabled(false);
+    Srand(CalendarSeconds());
+    PSummary = new InfoPanel(this);
+    PSummary->SetParent(this);
+    PSummary->Hide();
+    PParent->SetHeight(1);
+}
+
+TMirvelMainForm::~TMirvelMainForm()
+{
+    // OnDestroy uses the cells, which are members of this class: it runs while they exist.
+    DoDestroy();
+    OnClose = nullptr;
+    OnResize = nullptr;
+    OnShow = nullptr;
+    OnKeyDown = nullptr;
+    OnKeyUp = nullptr;
+    // What a training made and a close did not free: the keyboard's keys belong to this form,
+    // and the strip, owned by the form's owner, holds handlers into this form.
+    delete Keyboard;
+    Keyboard = nullptr;
+    if (DisplayPositions) {
+        delete DisplayPositions;
+        DisplayPositions = nullptr;
+    }
+    delete ControlStrip;
+    ControlStrip = nullptr;
+}
+
+void TMirvelMainForm::buildResource()
+{
+    SetName("MirvelMainForm");
+    SetBorderStyle(bsNone);
+    SetColor(kFormColour);
+    Font()->SetName("Arial");
+    Font()->SetHeight(kFormFontHeight);
+    SetPosition(poScreenCenter);
+
+    PCenter = new TPanel(this);
+    PCenter->SetName("PCenter");
+    PCenter->SetParent(this);
+    PCenter->SetBevelOuter(bvNone);
+    PCenter->SetColor(kFormColour);
+    PCenter->SetFullRepaint(false);
+
+    LQuestion = MakeLabel(this, PCenter, "LQuestion");
+    LSecQuestion = MakeLabel(this, PCenter, "LSecQuestion");
+    for (TLabel* question : { LQuestion, LSecQuestion }) {
+        question->SetAlignment(taCenter);
+        question->SetTransparent(true);
+        question->SetHeight(kQuestionHeightPx);
+    }
+    LInitDescr = MakeLabel(this, PCenter, "LInitDescr");
+    LInitDescr->SetAlignment(taRightJustify);
+    LBackDescr = MakeLabel(this, PCenter, "LBackDescr");
+    LBackDescr2 = MakeLabel(this, PCenter, "LBackDescr2");
+    for (TLabel* text : { LInitDescr, LBackDescr, LBackDescr2 })
+        text->SetHeight(kTextHeightPx);
+    LBackDescr->SetTransparent(true);
+    LBackDescr2->SetTransparent(true);
+
+    LID_1 = MakeLabel(this, PCenter, "LID_1");
+    LID_2 = MakeLabel(this, PCenter, "LID_2");
+    LID_3 = MakeLabel(this, PCenter, "LID_3");
+    LBD_1 = MakeLabel(this, PCenter, "LBD_1");
+    LBD_2 = MakeLabel(this, PCenter, "LBD_2");
+    LBD_3 = MakeLabel(this, PCenter, "LBD_3");
+    for (TLabel* row : { LID_1, LID_2, LID_3, LBD_1, LBD_2, LBD_3 }) {
+        row->Font()->SetName("Arial");
+        row->Font()->SetHeight(kRowFontHeight);
+        row->SetHeight(kRowTextHeightPx);
+    }
+
+    LBezokolicznik = MakeLabel(this, PCenter, "LBezokolicznik");
+    LBezokolicznik->SetAlignment(taCenter);
+    LBezokolicznik->SetTransparent(true);
+
+    PParent = new TPanel(this);
+    PParent->SetName("PParent");
+    PParent->SetParent(PCenter);
+    PParent->SetBevelOuter(bvNone);
+    PParent->SetParentColor(true);
+
+    BActiveNotifier = MakeNotifier(this, PCenter, "BActiveNotifier");
+    BPressNotifier = MakeNotifier(this, this, "BPressNotifier");
+    BEscapeNotifier = MakeNotifier(this, this, "BEscapeNotifier");
+
+    TimerSec = MakeTimer(this, "TimerSec", kSecondMs);
+    TimerOpoznienie = MakeTimer(this, "TimerOpoznienie", kArrowGuardMs);
+    TimerTics = MakeTimer(this, "TimerTics", kSecondMs);
+}
+
+void TMirvelMainForm::bindEvents()
+{
+    // Every handler is a member of this form, bound to components this form owns.
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyUp = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    BActiveNotifier->OnClick = [this](TObject* s) { BActiveNotifierClick(s); };
+    BPressNotifier->OnClick = [this](TObject* s) { BPressNotifierClick(s); };
+    BEscapeNotifier->OnClick = [this](TObject* s) { BEscapeNotifierClick(s); };
+    TimerSec->OnTimer = [this](TObject* s) { TimerSecTimer(s); };
+    TimerOpoznienie->OnTimer = [this](TObject* s) { TimerOpoznienieTimer(s); };
+    TimerTics->OnTimer = [this](TObject* s) { TimerTicsTimer(s); };
+}
+
+void TMirvelMainForm::createTaskControls()
+{
+    PCenter->SetLeft(0);
+    PCenter->SetTop(0);
+    Clock = new CClock(PCenter, &Scenario.DataFile);
+    Clock->setParent(PCenter);
+    Clock->Hide(); // The strip's dial is the one the user sees.
+    Picture = new TMyImage(PCenter);
+    LMessage = new TLInfo(this);
+    LBezokolicznik->Show();
+    LBezokolicznik->SetParent(PCenter);
+    DemoLevelTasks = 0;
+    DemoTasks = 0;
+    DemoLevel = 0;
+    DemoPresses = 0;
+}
+
+void TMirvelMainForm::FormDestroy(TObject*)
+{
+    for (int r = 0; r < kCellRows; ++r) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
+            delete SCellBoxes[r][c];
+            SCellBoxes[r][c] = nullptr;
+            delete SCellFrames[r][c];
+            SCellFrames[r][c] = nullptr;
+        }
+    }
+}
+
+void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
+{
+    TimerSec->SetEnabled(false);
+    // FIXME: the results of the training (closing the block, the log lines, the host's callback
+    // and the reset of the record) come here, before the controls are freed.
+    freeCells();
+    delete Keyboard;
+    Keyboard = nullptr;
+    if (DisplayPositions) {
+        delete DisplayPositions;
+        DisplayPositions = nullptr;
+    }
+    delete SInfinitiveFrame;
+    SInfinitiveFrame = nullptr;
+    delete ControlStrip;
+    ControlStrip = nullptr;
+}
+
+void TMirvelMainForm::freeCells()
+{
+    m_cellsReady = false;
+    for (int r = 0; r < kCellRows; ++r) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
+            delete SCellBoxes[r][c];
+            SCellBoxes[r][c] = nullptr;
+            delete SCellFrames[r][c];
+            SCellFrames[r][c] = nullptr;
+            delete LCells[r][c];
+            LCells[r][c] = nullptr;
+        }
+        delete SWordFrames[r];
+        SWordFrames[r] = nullptr;
+    }
+}
+
+int TMirvelMainForm::cellWords() const
+{
+    return std::min(Scenario.Task.getWordCount(), kCellRows);
+}
+
+int TMirvelMainForm::cellLetters(int word) const
+{
+    return word >= 0 && word < cellWords()
+        ? std::min(Scenario.Task.getLetterCount(word), kCellsPerRow)
+        : 0;
+}
+
+bool TMirvelMainForm::isCell(int word, int letter) const
+{
+    return m_cellsReady && word >= 0 && word < cellWords() && letter >= 0
+        && letter < cellLetters(word);
+}
+
+bool TMirvelMainForm::isInsideArrays(int word, int letter) const
+{
+    return m_cellsReady && word >= 0 && word < kCellRows && letter >= 0 && letter < kCellsPerRow;
+}
+
+std::vector<AnsiString> TMirvelMainForm::wordLetters(int word) const
+{
+    std::vector<AnsiString> letters;
+    for (int j = 0; j < cellLetters(word); ++j)
+        letters.push_back(Scenario.Task.getLetter(j, word));
+    return letters;
+}
+
+std::vector<AnsiString> TMirvelMainForm::cellCaptions(int word) const
+{
+    std::vector<AnsiString> captions;
+    for (int j = 0; j < cellLetters(word); ++j)
+        captions.push_back(m_cellsReady ? LCells[word][j]->Caption() : AnsiString());
+    return captions;
+}
+
+int TMirvelMainForm::messageFontSize() const
+{
+    return std::min(ClientHeight() / 24, ClientWidth() / 32);
+}

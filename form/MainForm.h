@@ -1,0 +1,193 @@
+#pragma once
+
+#include "api/MirvelApi.h"
+#include "engine/Cthisscenario.h"
+#include "form/LetterAids.h"
+#include "form/detail/FormLayoutView.h"
+#include "platform/TForm.h"
+
+class CClock;
+class ControlPanel;
+class InfoPanel;
+class TButton;
+class TKbdPanel;
+class TLInfo;
+class TLabel;
+class TMirvelPanelForm;
+class TMyImage;
+class TPanel;
+class TShape;
+class TTimer;
+
+// The full-screen exercise form: made once by InitializeScriptForms, which loads the material
+// into its scenario, and shown modally once per training. A one-second timer drives the
+// training through the task states of the current task; each task is laid out on a grid of
+// 3 rows of 16 letter cells under a picture, with the control strip along the bottom.
+class TMirvelMainForm : public TForm {
+public:
+    // Builds the form's controls, constructs the scenario (which opens the data file beside the
+    // host program) and loads the material. A failed load leaves LoadFailed and TextDataError set
+    // and creates nothing else.
+    explicit TMirvelMainForm(TComponent* owner);
+    ~TMirvelMainForm() override;
+
+    AnsiString ClassName() const override { return "TMirvelMainForm"; }
+
+    // The screen layout: the strip, the centre panel, the starting grid of the cells and the
+    // texts of the material. Nothing while the form is hidden.
+    void layoutForm();
+    // The 3 x 16 cells with their frames and boxes, the word frames and the infinitive frame;
+    // made by every FormShow, freed by FormClose.
+    void createCells();
+    // The dial (always hidden), the picture box and the message band, made once.
+    void createTaskControls();
+
+    // Draws the next item and puts it on screen: true when a task is shown, false when none is
+    // left and the closing message has begun.
+    bool showNextTask();
+    // Makes, keeps or deletes the on-screen keyboard for the settings, then clears the view.
+    void setUpKeyboard();
+    // Hides every cell, frame and word frame, the strip's answer buttons, the picture and the
+    // questions.
+    void clearTaskView();
+    void chooseGivenLetters();
+    void fillGivenLetters();
+    void firstMissingCell();
+    // The letter-set text of what word still lacks; rebuilds the task's letter sets.
+    AnsiString missingLettersHint(int word);
+    // Into the cursor cell, then on to the next missing cell.
+    void enterLetter(AnsiString letter);
+    // Offers the scrambled letters of the cursor word anew and centres the keys above it.
+    void placeKeyboard();
+
+    // The message band shows text with the task hidden; the next task follows after n / Tempo
+    // ticks.
+    void showTransition(AnsiString text, int n);
+    void tickTyping();
+    void tickTransition();
+    void tickCorrection();
+    void tickEnding();
+    void tickIntro();
+    void tickTrainingOverClose();
+    void tickTrainingOver();
+    void tickLevelMessage();
+    void tickAnswerShown();
+    void tickTimeOut();
+    void tickCheck();
+    void tickDetectionFeedback();
+    void tickAnalysisFeedback();
+
+    // The cursor is the box of the current cell; the target cell becomes current.
+    void hideCursor();
+    void raiseCursor();
+    void lowerCursor();
+    void moveCursor();
+    void afterInput(); // A hook after each key handled outside keyboard mode and each move.
+    // The next (previous) cell that is not given becomes current; false when there is none.
+    bool nextMissingCell();
+    bool previousMissingCell();
+
+    // Event handlers, bound by the constructor as the form's resource binds them.
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormResize(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void BActiveNotifierClick(TObject* Sender);
+    void BPressNotifierClick(TObject* Sender);
+    void BEscapeNotifierClick(TObject* Sender);
+    void TimerSecTimer(TObject* Sender);
+    void TimerOpoznienieTimer(TObject* Sender);
+    void TimerTicsTimer(TObject* Sender);
+    void LabelKratkaMouseDown(
+        TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PTakClick(TObject* Sender);
+    void PNieClick(TObject* Sender);
+    void PGotoweClick(TObject* Sender);
+
+    // The form's resource: made by the constructor, owned by the form.
+    TPanel* PCenter { nullptr };
+    TLabel* LQuestion { nullptr };
+    TLabel* LSecQuestion { nullptr };
+    TLabel* LInitDescr { nullptr };
+    TLabel* LBackDescr { nullptr };
+    TLabel* LBackDescr2 { nullptr };
+    TLabel* LID_1 { nullptr };
+    TLabel* LID_2 { nullptr };
+    TLabel* LID_3 { nullptr };
+    TLabel* LBD_1 { nullptr };
+    TLabel* LBD_2 { nullptr };
+    TLabel* LBD_3 { nullptr };
+    TLabel* LBezokolicznik { nullptr };
+    TPanel* PParent { nullptr }; // The on-screen keyboard's host.
+    TButton* BActiveNotifier { nullptr }; // The keyboard reports by clicking these three.
+    TButton* BPressNotifier { nullptr };
+    TButton* BEscapeNotifier { nullptr };
+    TTimer* TimerSec { nullptr };
+    TTimer* TimerOpoznienie { nullptr };
+    TTimer* TimerTics { nullptr };
+
+    float FadeValue { 0.0f }; // The strip's dial while a reaction time-out drains it.
+    bool UserBreak { false }; // The training was ended with Esc.
+    InfoPanel* PSummary { nullptr };
+    bool InputBlocked { false }; // The training time ran out: keys are ignored.
+    int StartLevel { 0 };
+    ControlPanel* ControlStrip { nullptr }; // Owned by the form's owner, freed by FormClose.
+    int Tempo { 1 }; // 1 slow, 2 normal, 3 fast: the divisor of most countdowns.
+    TDateTime SessionStart {};
+    int DemoStep { 0 };
+    AnsiString DemoLetter;
+    AnsiString DemoLastKey;
+    bool DemoRowWrapped { false };
+    int DemoLevelTasks { 0 };
+    int DemoTasks { 0 };
+    int DemoLevel { 0 };
+    int DemoPresses { 0 };
+    float DemoPulse { 0.0f };
+    bool DemoPulseRising { true };
+    TRN_CALLBACK ResultsCallback { nullptr };
+    CThisScenario Scenario;
+    bool LoadFailed { false };
+    TKbdPanel* Keyboard { nullptr }; // Owned: made and deleted by the form, null when absent.
+    TLabel* LCells[kCellRows][kCellsPerRow] {};
+    TShape* SCellFrames[kCellRows][kCellsPerRow] {};
+    TShape* SCellBoxes[kCellRows][kCellsPerRow] {};
+    TShape* SWordFrames[kCellRows] {};
+    TShape* SInfinitiveFrame { nullptr };
+    CClock* Clock { nullptr };
+    TLInfo* LMessage { nullptr };
+    TMyImage* Picture { nullptr };
+    bool TextDataError { false };
+    bool LetterKeyArmed { false };
+
+private:
+    void buildResource();
+    void bindEvents();
+    void freeCells();
+    // The words and letters that have cells: at most 3 words and 16 letters a word.
+    int cellWords() const;
+    int cellLetters(int word) const;
+    // A cursor position inside the task's cells.
+    bool isCell(int word, int letter) const;
+    bool isInsideArrays(int word, int letter) const;
+    std::vector<AnsiString> wordLetters(int word) const;
+    std::vector<AnsiString> cellCaptions(int word) const;
+    int perTempo(int n) const { return n / (Tempo > 0 ? Tempo : 1); }
+    int messageFontSize() const;
+    void layoutCellRow(int row, int top, int boxSide);
+    void placeTaskCells(int material);
+    void placeOneRowTexts(int material);
+    void placeRowTexts();
+    void showInfinitive();
+    void showPicture();
+
+    FormLayoutView m_layoutView { *this };
+    bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.
+};
+
+// The two forms the host reaches, exported as the data symbols "_MirvelMainForm" and
+// "_MirvelPanelForm" (names no C++ identifier may take). Null before InitializeScriptForms and
+// after FinalizeScriptForms, which deletes them.
+[[gnu::visibility("default")]] extern TMirvelMainForm* MirvelMainForm __asm__("_MirvelMainForm");
+[[gnu::visibility("default")]] extern TMirvelPanelForm* MirvelPanelForm __asm__("_MirvelPanelForm");

@@ -1,0 +1,142 @@
+// The exercise form's one-second task cycle: the dispatcher and the states that open and close
+// a training.
+#include "controls/InfoPanel.h"
+#include "controls/TLInfo.h"
+#include "controls/UntControlPanel.h"
+#include "form/MainForm.h"
+#include "form/detail/MainFormConstants.h"
+#include "platform/TDateTime.h"
+#include "platform/TPanel.h"
+
+namespace {
+
+constexpr double kOneSecond = 1.0 / 86400.0; // Of a day.
+
+// Counts one tick off; true when the state's time is up (the n-th tick after being entered
+// with countdown n - 1).
+bool CountDown(int& countdown)
+{
+    --countdown;
+    return countdown < 0;
+}
+
+} // namespace
+
+void TMirvelMainForm::TimerSecTimer(TObject*)
+{
+    switch (Scenario.Task.State) {
+    case tsTyping:
+        tickTyping();
+        break;
+    case tsPaused:
+        Scenario.addPauseTime(kOneSecond, Scenario.Task);
+        break;
+    case tsDetectionFeedback:
+        tickDetectionFeedback();
+        break;
+    case tsAnalysisFeedback:
+        tickAnalysisFeedback();
+        break;
+    case tsTransition:
+        tickTransition();
+        break;
+    case tsCheck:
+        tickCheck();
+        break;
+    case tsAnswerShown:
+        tickAnswerShown();
+        break;
+    case tsTimeOut:
+        tickTimeOut();
+        break;
+    case tsEnding:
+        tickEnding();
+        break;
+    case tsCorrection:
+        tickCorrection();
+        break;
+    case tsIntro:
+        tickIntro();
+        break;
+    case tsTrainingOverClose:
+        tickTrainingOverClose();
+        break;
+    case tsTrainingOver:
+        tickTrainingOver();
+        break;
+    case tsLevelMessage:
+        tickLevelMessage();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMirvelMainForm::tickIntro()
+{
+    if (PSummary && PSummary->Visible())
+        PSummary->Hide();
+    PCenter->Hide();
+    if (ControlStrip)
+        ControlStrip->showResult(kNoBanner);
+    if (!CountDown(Scenario.Task.Countdown))
+        return;
+    Scenario.Task.State = tsTyping;
+    PCenter->Show();
+    showNextTask();
+}
+
+void TMirvelMainForm::tickEnding()
+{
+    PCenter->Hide();
+    if (!CountDown(Scenario.Task.Countdown))
+        return;
+    Scenario.Task.State = tsTyping;
+    Close();
+}
+
+void TMirvelMainForm::showTransition(AnsiString text, int n)
+{
+    PCenter->Hide();
+    LMessage->SetCaption(text);
+    if (ControlStrip)
+        ControlStrip->showResult(kNoBanner);
+    Scenario.Task.State = tsTransition;
+    Scenario.Task.Countdown = perTempo(n);
+}
+
+// FIXME: the typing, check, feedback, correction, time-out, transition, level-message and
+// training-over states are driven by the task cycle still to come; until then they wait.
+void TMirvelMainForm::tickTyping()
+{
+}
+void TMirvelMainForm::tickTransition()
+{
+}
+void TMirvelMainForm::tickCorrection()
+{
+}
+void TMirvelMainForm::tickTrainingOverClose()
+{
+}
+void TMirvelMainForm::tickTrainingOver()
+{
+}
+void TMirvelMainForm::tickLevelMessage()
+{
+}
+void TMirvelMainForm::tickAnswerShown()
+{
+}
+void TMirvelMainForm::tickTimeOut()
+{
+}
+void TMirvelMainForm::tickCheck()
+{
+}
+void TMirvelMainForm::tickDetectionFeedback()
+{
+}
+void TMirvelMainForm::tickAnalysisFeedback()
+{
+}

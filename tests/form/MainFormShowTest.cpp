@@ -1,0 +1,111 @@
+#include "controls/TLInfo.h"
+#include "controls/UntControlPanel.h"
+#include "platform/TCheckBox.h"
+#include "platform/TFont.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TShape.h"
+#include "tests/form/FormFixture.h"
+
+using MainFormShowTest = FormTest;
+
+TEST_F(MainFormShowTest, PhraseGridAt1024x768)
+{
+    Start({ .material = 0 });
+
+    const TMirvelMainForm& f = *m_form;
+    EXPECT_EQ(f.Width(), 1024);
+    EXPECT_EQ(f.Height(), 768);
+    for (int c : { 0, 1, 15 }) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(f.SCellBoxes[0][c]->BoundsRect(), Bounds(256 + c * 48, 576, 68, 68));
+        EXPECT_EQ(f.LCells[0][c]->BoundsRect(), Bounds(266 + c * 48, 581, 48, 48));
+        EXPECT_EQ(f.SCellFrames[0][c]->BoundsRect(), Bounds(264 + c * 48, 579, 52, 52));
+    }
+    EXPECT_EQ(f.LInitDescr->BoundsRect(), Bounds(5, 581, 454, 48));
+    EXPECT_EQ(f.LBackDescr->Left(), 338);
+    EXPECT_EQ(f.LQuestion->Top(), 192);
+    EXPECT_EQ(f.ControlStrip->BoundsRect(), Bounds(0, 672, 1024, 96));
+}
+
+TEST_F(MainFormShowTest, SentenceGroupGridAt1024x768)
+{
+    Start({ .material = 2 });
+
+    const TMirvelMainForm& f = *m_form;
+    EXPECT_EQ(f.SCellBoxes[0][0]->Top(), 408);
+    EXPECT_EQ(f.SCellBoxes[1][0]->Top(), 504);
+    EXPECT_EQ(f.SCellBoxes[2][15]->Top(), 600);
+    EXPECT_FALSE(f.LInitDescr->Visible());
+    EXPECT_TRUE(f.LID_2->Visible());
+    EXPECT_FALSE(f.LQuestion->Visible());
+}
+
+TEST_F(MainFormShowTest, OpensWithTheIntroInTheMessageBand)
+{
+    Start({});
+
+    const TMirvelMainForm& f = *m_form;
+    EXPECT_EQ(f.LMessage->Caption(), "Proszę wpisać brakujące litery.");
+    EXPECT_EQ(f.LMessage->Font()->Size(), 32);
+    EXPECT_EQ(f.LMessage->Top(), 256);
+    EXPECT_FALSE(f.PCenter->Visible());
+    EXPECT_EQ(f.Scenario.Task.State, 10);
+    EXPECT_EQ(f.Scenario.Task.Countdown, 5);
+    EXPECT_EQ(f.StartLevel, 1);
+}
+
+TEST_F(MainFormShowTest, TheStripHasTheAnswerButtonsAndTheModuleName)
+{
+    Start({ .infoPanelMode = 2 });
+
+    const ControlPanel& strip = *m_form->ControlStrip;
+    EXPECT_TRUE(strip.Visible());
+    EXPECT_EQ(strip.ButtonAreaPercent, 30);
+    EXPECT_EQ(strip.Dial, nullptr);
+    ASSERT_NE(strip.LabelModuleName, nullptr);
+    EXPECT_EQ(strip.LabelModuleName->Caption(), "Mirvel");
+    for (int slot : { kSlotTak, kSlotNie, kSlotGotowe }) {
+        SCOPED_TRACE(slot);
+        const ControlButton* button = strip.ButtonSlots[slot];
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Color(), 0xFFFFFF);
+        EXPECT_EQ(button->BorderWidth, 3);
+        EXPECT_FALSE(button->Visible()); // The first task shows them.
+    }
+    EXPECT_EQ(strip.ButtonSlots[kSlotGotowe]->Font()->Color(), 0xFF0000); // Blue.
+}
+
+TEST_F(MainFormShowTest, WithTheReactionTimeOnTheStripHasADial)
+{
+    MakePanelForm().CkCzasReakcji->SetChecked(true);
+
+    Start({});
+
+    EXPECT_EQ(m_form->ControlStrip->ButtonAreaPercent, 40);
+    EXPECT_NE(m_form->ControlStrip->Dial, nullptr);
+}
+
+TEST_F(MainFormShowTest, ResizingWhileHiddenDoesNothing)
+{
+    MakeForm();
+    m_form->Scenario.Task.State = 0;
+    const TRect before = m_form->PCenter->BoundsRect();
+
+    m_form->FormResize(m_form.get());
+
+    EXPECT_EQ(m_form->Scenario.Task.State, 0);
+    EXPECT_EQ(m_form->PCenter->BoundsRect(), before);
+}
+
+TEST_F(MainFormShowTest, ResizingDuringATaskGoesBackToTheIntro)
+{
+    StartTask({});
+    ASSERT_EQ(m_form->Scenario.Task.State, 0);
+
+    m_form->FormResize(m_form.get());
+
+    EXPECT_EQ(m_form->Scenario.Task.State, 10);
+    AdvanceSeconds(1); // The intro's countdown is spent: the next task follows at once.
+    EXPECT_EQ(m_form->Scenario.Task.State, 8); // The level's only item is used: the end.
+}
