@@ -1,6 +1,5 @@
 #include "host/ResultsRecord.h"
 
-#include "api/MirvelApi.h"
 #include "platform/Cp1250.h"
 
 #include <charconv>
@@ -52,28 +51,11 @@ AnsiString Int(int32_t value)
 HostResults CopyResults(const TRN_RESULTS& results)
 {
     HostResults copy;
-    copy.StartTime = results.StartTime;
-    copy.CzasPracy = results.CzasPracy;
-    copy.PauseTime = results.PauseTime;
-    copy.HostValue1 = results.HostValue1;
-    copy.HostValue2 = results.HostValue2;
-    copy.LevelStart = results.LevelStart;
-    copy.LevelStop = results.LevelStop;
-    copy.Correct = results.Correct;
-    copy.Incorrect = results.Incorrect;
-    copy.Total = results.Total;
-    copy.TimeExp = results.TimeExp;
-    copy.Pauses = results.Pauses;
-    copy.SoundRepeats = results.SoundRepeats;
-    copy.Corrections = results.Corrections;
-    copy.Score = results.Score;
-    copy.MinTime = results.MinTime;
-    copy.MaxTime = results.MaxTime;
-    copy.MeanTime = results.MeanTime;
+    copy.Record = results;
+    copy.Record.Script = AnsiString();
+    copy.Record.Props = AnsiString();
     copy.Script = results.Script.ToStdString();
     copy.Props = results.Props.ToStdString();
-    copy.Percent = results.Percent;
-    copy.UsrBreak = results.UsrBreak;
     return copy;
 }
 
@@ -117,8 +99,9 @@ std::string JsonString(std::string_view cp1250)
     return json + "\"";
 }
 
-std::string ResultsJsonLine(const HostResults& r)
+std::string ResultsJsonLine(const HostResults& results)
 {
+    const TRN_RESULTS& r = results.Record;
     std::string line = "{";
     auto field = [&line](const char* name, const std::string& value) {
         if (line.size() > 1)
@@ -146,15 +129,16 @@ std::string ResultsJsonLine(const HostResults& r)
     field("MinTime", NumberText(r.MinTime));
     field("MaxTime", NumberText(r.MaxTime));
     field("MeanTime", NumberText(r.MeanTime));
-    field("Script", JsonString(r.Script));
-    field("Props", JsonString(r.Props));
+    field("Script", JsonString(results.Script));
+    field("Props", JsonString(results.Props));
     field("Percent", NumberText(r.Percent));
     field("UsrBreak", std::to_string(r.UsrBreak));
     return line + "}";
 }
 
-AnsiString ResultsSummary(const HostResults& r)
+AnsiString ResultsSummary(const HostResults& results)
 {
+    const TRN_RESULTS& r = results.Record;
     AnsiString line = Text(DateTimeText(r.StartTime, ' ')) + "  zadania " + Int(r.Total)
         + " (dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + "), poziom "
         + Int(r.LevelStart) + "–" + Int(r.LevelStop) + ", czas " + TimeToStr(r.CzasPracy)
@@ -164,10 +148,11 @@ AnsiString ResultsSummary(const HostResults& r)
     return line;
 }
 
-std::vector<AnsiString> DescribeResults(const HostResults& r)
+std::vector<AnsiString> DescribeResults(const HostResults& results)
 {
+    const TRN_RESULTS& r = results.Record;
     std::vector<AnsiString> lines {
-        "Wyniki treningu: " + ResultsSummary(r),
+        "Wyniki treningu: " + ResultsSummary(results),
         "  czas pracy " + TimeToStr(r.CzasPracy) + ", przerwy " + Int(r.Pauses) + " ("
             + TimeToStr(r.PauseTime) + ")",
         "  zadania " + Int(r.Total) + ": dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect)
@@ -179,9 +164,9 @@ std::vector<AnsiString> DescribeResults(const HostResults& r)
         "  czasy odpowiedzi [s]: najkrótszy " + Text(NumberText(r.MinTime)) + ", najdłuższy "
             + Text(NumberText(r.MaxTime)) + ", średni " + Text(NumberText(r.MeanTime)),
         "  wartości hosta " + Int(r.HostValue1) + ", " + Int(r.HostValue2),
-        "  ustawienia: " + AnsiString(std::string_view(r.Props)),
+        "  ustawienia: " + AnsiString(std::string_view(results.Props)),
     };
-    if (!r.Script.empty())
-        lines.push_back("  skrypt: " + AnsiString(std::string_view(r.Script)));
+    if (!results.Script.empty())
+        lines.push_back("  skrypt: " + AnsiString(std::string_view(results.Script)));
     return lines;
 }

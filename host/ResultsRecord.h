@@ -1,40 +1,18 @@
 #pragma once
 
+#include "api/MirvelApi.h"
 #include "platform/AnsiString.h"
-#include "platform/TDateTime.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-struct TRN_RESULTS;
-
 // The host's own copy of one training's results: the module's record may be read only during
-// the callback, so everything is copied out of it then, its two texts as plain byte strings
-// (still Windows-1250).
+// the callback, so everything is copied out of it then: its numbers as a record of the host's,
+// whose two texts stay empty, and the two texts as plain byte strings (still Windows-1250).
 struct HostResults {
-    TDateTime StartTime {};
-    TDateTime CzasPracy {}; // A span, fraction of a day.
-    TDateTime PauseTime {};
-    int32_t HostValue1 { 0 };
-    int32_t HostValue2 { 0 };
-    int32_t LevelStart { 0 };
-    int32_t LevelStop { 0 };
-    int32_t Correct { 0 };
-    int32_t Incorrect { 0 };
-    int32_t Total { 0 };
-    int32_t TimeExp { 0 };
-    int32_t Pauses { 0 };
-    int32_t SoundRepeats { 0 };
-    int32_t Corrections { 0 };
-    float Score { 0.0f };
-    float MinTime { 0.0f };
-    float MaxTime { 0.0f };
-    float MeanTime { 0.0f };
-    std::string Script; // Windows-1250.
-    std::string Props; // Windows-1250: "name=value; " per control of the settings panel.
-    double Percent { 0.0 };
-    uint8_t UsrBreak { 0 };
+    TRN_RESULTS Record; // Script and Props empty; they are the strings below.
+    std::string Script;
+    std::string Props; // "name=value; " per control of the settings panel.
 };
 
 HostResults CopyResults(const TRN_RESULTS& results);

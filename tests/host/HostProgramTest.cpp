@@ -41,7 +41,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-struct HostRun {
+struct ProgramRun {
     int status { -1 };
     std::string out;
     std::string err;
@@ -61,7 +61,7 @@ protected:
             fs::copy_file(bin / file, m_folder.Root() / file);
     }
     // wrapper: a command the host is started through (a virtual display).
-    HostRun Start(const std::string& args, const std::string& environment = "",
+    ProgramRun Start(const std::string& args, const std::string& environment = "",
         const std::string& wrapper = "")
     {
         const fs::path root = m_folder.Root();
@@ -71,7 +71,7 @@ protected:
             + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
             + " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
-        HostRun run;
+        ProgramRun run;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.out = ReadText(root / "out.txt");
         run.err = ReadText(root / "err.txt");
@@ -95,7 +95,7 @@ TEST_F(HostProgramTest, TheDemonstrationRunWritesTheResultsLineAndTheScreenshots
 {
     Install("libhost_fake_module.so");
 
-    const HostRun run = Start("--headless --demo 2 --screenshots shots --results wyniki.jsonl");
+    const ProgramRun run = Start("--headless --demo 2 --screenshots shots --results wyniki.jsonl");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(Lines(ReadText(In("wyniki.jsonl"))), std::vector<std::string> { kFakeResultsLine });
@@ -126,7 +126,7 @@ TEST_F(HostProgramTest, TheDemonstrationRunsInAFullScreenWindow)
         GTEST_SKIP() << "xvfb-run is not installed";
     Install("libhost_fake_module.so");
 
-    const HostRun run = Start("--fullscreen --demo 1 --virtual-clock --screenshots shots", "",
+    const ProgramRun run = Start("--fullscreen --demo 1 --virtual-clock --screenshots shots", "",
         "xvfb-run -a -s '-screen 0 1280x1024x24'");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -145,7 +145,7 @@ TEST_F(HostProgramTest, AppendsOneLinePerTrainingToAnExistingFile)
     Install("libhost_fake_module.so");
     m_folder.Write("results.jsonl", "{\"earlier\":1}\n");
 
-    const HostRun run = Start("--headless --demo 1");
+    const ProgramRun run = Start("--headless --demo 1");
 
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));
@@ -158,7 +158,7 @@ TEST_F(HostProgramTest, TheModulesFailureIsShownAsItReportsItAndSetsTheExitStatu
 {
     Install("libhost_fake_module.so");
 
-    const HostRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=no-texts");
+    const ProgramRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=no-texts");
 
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("InitializeScriptForms: -1"), std::string::npos) << run.err;
@@ -175,7 +175,7 @@ TEST_F(HostProgramTest, ATrainingThatIgnoresEscIsClosedAndTheRunFails)
 {
     Install("libhost_fake_module.so");
 
-    const HostRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=no-esc");
+    const ProgramRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=no-esc");
 
     EXPECT_EQ(run.status, 3) << run.out << run.err;
     EXPECT_NE(run.out.find("host zamyka form\xC4\x99 \xC4\x87wiczenia"), std::string::npos)
@@ -188,7 +188,7 @@ TEST_F(HostProgramTest, ATrainingThatRunsOutOfTasksEndsTheDemonstrationEarly)
 {
     Install("libhost_fake_module.so");
 
-    const HostRun run = Start("--headless --demo 5", "MIRVEL_FAKE_MODULE=runs-out");
+    const ProgramRun run = Start("--headless --demo 5", "MIRVEL_FAKE_MODULE=runs-out");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Trening sko\xC5\x84\x63zy\xC5\x82 si\xC4\x99 sam"), std::string::npos)
@@ -196,37 +196,39 @@ TEST_F(HostProgramTest, ATrainingThatRunsOutOfTasksEndsTheDemonstrationEarly)
     EXPECT_EQ(Lines(ReadText(In("results.jsonl"))).size(), 1u);
 }
 
-TEST_F(HostProgramTest, AModuleWithoutTheFunctionsIsRefused)
+struct Refusal {
+    const char* name;
+    const char* moduleFile; // Installed as the module; null: none.
+    const char* args;
+    int status;
+    std::vector<std::string> errors; // Each said on the error output.
+};
+
+const Refusal kRefusals[] = {
+    { "a module without the functions", "libhost_incomplete_module.so", "--headless", 1,
+        { "does not export _Z12ShowExerFormll", "_Z19SetCallbackFunctionPFvR11TRN_RESULTSE" } },
+    { "no module", nullptr, "--headless", 1, { "libtyv_Mirvel.so" } },
+    { "a wrong command line", "libhost_fake_module.so", "--demo", 2,
+        { "--demo needs a value", "usage: mirvel-host" } },
+};
+
+TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)
 {
-    Install("libhost_incomplete_module.so");
+    for (const Refusal& c : kRefusals) {
+        SCOPED_TRACE(c.name);
+        Install("libhost_fake_module.so");
+        fs::remove(In("libtyv_Mirvel.so"));
+        if (c.moduleFile)
+            fs::copy_file(BinDir() / c.moduleFile, In("libtyv_Mirvel.so"));
 
-    const HostRun run = Start("--headless");
+        const ProgramRun run = Start(c.args);
 
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("does not export _Z12ShowExerFormll"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("_Z19SetCallbackFunctionPFvR11TRN_RESULTSE"), std::string::npos);
-}
-
-TEST_F(HostProgramTest, WithoutTheModuleTheHostSaysWhatIsMissing)
-{
-    Install("libhost_fake_module.so");
-    fs::remove(In("libtyv_Mirvel.so"));
-
-    const HostRun run = Start("--headless");
-
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("libtyv_Mirvel.so"), std::string::npos) << run.err;
-}
-
-TEST_F(HostProgramTest, AWrongCommandLineGivesTheUsage)
-{
-    Install("libhost_fake_module.so");
-
-    const HostRun run = Start("--demo");
-
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--demo needs a value"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: mirvel-host"), std::string::npos);
+        EXPECT_EQ(run.status, c.status);
+        for (const std::string& error : c.errors)
+            EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+        for (const char* file : { "mirvel-host", "libmirvel_platform.so", "libtyv_Mirvel.so" })
+            fs::remove(In(file));
+    }
 }
 
 // The real module with a small data file: it loads, shows its panel and its first task.
@@ -235,12 +237,16 @@ TEST_F(HostProgramTest, TheModuleRunsInTheHostAndShowsItsFirstTask)
     Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
     fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
 
-    const HostRun run = Start("--headless --demo 1 --screenshots shots");
+    const ProgramRun run = Start("--headless --demo 1 --screenshots shots");
 
     EXPECT_NE(run.out.find("Modu\xC5\x82: Mirvel (Pisanie, Mirvel)"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("InitializeScriptForms"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(In("shots/settings.png")));
     EXPECT_TRUE(fs::exists(In("shots/task-01.png")));
+    // The run went on to its end (the host window after the training) and exited normally.
+    EXPECT_TRUE(fs::exists(In("shots/results.png")));
+    EXPECT_GE(run.status, 0);
+    EXPECT_LE(run.status, 3);
 }
 
 // FIXME: enable once the module's training hands its record over at the close and Esc ends it
@@ -250,7 +256,7 @@ TEST_F(HostProgramTest, DISABLED_TheModulesDemonstrationHandsOverARecordWithNoAn
     Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
     fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
 
-    const HostRun run = Start("--headless --demo 1 --screenshots shots");
+    const ProgramRun run = Start("--headless --demo 1 --screenshots shots");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));

@@ -81,12 +81,12 @@ TEST(ResultsJsonTest, TheLineHoldsEveryFieldInTheRecordsOrder)
 
 TEST(ResultsJsonTest, NumbersJsonCannotHoldBecomeNull)
 {
-    HostResults r;
+    TRN_RESULTS r;
     r.Score = std::numeric_limits<float>::quiet_NaN();
     r.MeanTime = std::numeric_limits<float>::infinity();
     r.Percent = -std::numeric_limits<double>::infinity();
 
-    const std::string line = ResultsJsonLine(r);
+    const std::string line = ResultsJsonLine(CopyResults(r));
 
     EXPECT_NE(line.find("\"Score\":null,"), std::string::npos) << line;
     EXPECT_NE(line.find("\"MeanTime\":null,"), std::string::npos) << line;
