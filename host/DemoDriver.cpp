@@ -96,9 +96,10 @@ void DemoDriver::TrainingStarted()
     EnterPhase(Phase::Intro, m_trainingMs);
 }
 
-void DemoDriver::TrainingEnded()
+void DemoDriver::TrainingEnded(bool shown)
 {
-    if (m_phase == Phase::Intro || m_phase == Phase::DemoStarting || m_phase == Phase::Tasks)
+    if (shown
+        && (m_phase == Phase::Intro || m_phase == Phase::DemoStarting || m_phase == Phase::Tasks))
         m_log << U("Trening skończył się sam; zadań na ekranie: ") << m_tasksSeen << ".\n";
     EnterPhase(Phase::AfterTraining, PlatformClock::Current().MonotonicMs());
 }

@@ -25,9 +25,10 @@ public:
     // One turn of a modal loop.
     void Turn();
 
-    // The host reports the start button's training: ShowExerForm is called, or it returned.
+    // The host reports the start button's training: ShowExerForm is called, or it returned
+    // (shown: the exercise form was shown, its result was 0).
     void TrainingStarted();
-    void TrainingEnded();
+    void TrainingEnded(bool shown);
 
     int TasksSeen() const { return m_tasksSeen; }
     // The training had to be closed by the script, or the start button did not start one.

@@ -262,7 +262,7 @@ void HostSession::RunTraining()
     // The first value numbers the trainings of this run; the module hands both back.
     const int result = m_module->ShowExerForm(m_trainings, 0);
     if (m_driver)
-        m_driver->TrainingEnded();
+        m_driver->TrainingEnded(result == 0);
     ReportDialogs();
     TakeResults(result);
     if (m_sdl && m_sdl->QuitRequested())
