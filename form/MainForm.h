@@ -162,15 +162,21 @@ public:
     bool LetterKeyArmed { false };
 
 private:
+    enum class CellLayer { Front, Back };
+
     void buildResource();
     void bindEvents();
-    void freeCells();
+    // What FormShow made for the training: the cells, their frames and boxes, the word frames,
+    // the keyboard, the task layout, the infinitive frame and the strip.
+    void freeTrainingControls();
     // The words and letters that have cells: at most 3 words and 16 letters a word.
     int cellWords() const;
     int cellLetters(int word) const;
     // A cursor position inside the task's cells.
     bool isCell(int word, int letter) const;
     bool isInsideArrays(int word, int letter) const;
+    // The target cell becomes current: raised and shown as the cursor, or lowered and hidden.
+    void takeTargetCell(CellLayer layer);
     std::vector<AnsiString> wordLetters(int word) const;
     std::vector<AnsiString> cellCaptions(int word) const;
     int perTempo(int n) const { return n / (Tempo > 0 ? Tempo : 1); }
