@@ -5,6 +5,9 @@
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 
+#include <functional>
+#include <string_view>
+
 namespace {
 
 constexpr const char* kQuestion = "co robi?";
@@ -147,4 +150,13 @@ bool CCwMirvel::operator==(const CCwMirvel& other) const
     return Picture == other.Picture && Picture2 == other.Picture2 && BackDescr == other.BackDescr
         && InitDescr == other.InitDescr && Question == other.Question
         && SecQuestion == other.SecQuestion && Bezokolicznik == other.Bezokolicznik;
+}
+
+std::size_t CCwMirvel::equalityHash() const
+{
+    std::size_t hash = 0;
+    for (const AnsiString* text :
+        { &Picture, &Picture2, &BackDescr, &InitDescr, &Question, &SecQuestion, &Bezokolicznik })
+        hash = hash * 31 + std::hash<std::string_view>()(text->View());
+    return hash;
 }

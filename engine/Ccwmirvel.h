@@ -2,6 +2,7 @@
 
 #include "platform/AnsiString.h"
 
+#include <cstddef>
 #include <vector>
 
 // One exercise item: the verb or verbs to be typed, the texts before and after them in one row
@@ -39,6 +40,9 @@ public:
     // Words of this item beyond other's count are not compared, so x == y may hold while y == x
     // does not. Rows, PictureFound and BaseWord are not compared either.
     bool operator==(const CCwMirvel& other) const;
+    // A hash of what equality compares apart from the words, so the same for x and y whenever
+    // x == y holds (whichever way).
+    std::size_t equalityHash() const;
 
     AnsiString RowWord[3];
     AnsiString RowBackDescr[3];

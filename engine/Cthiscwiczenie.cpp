@@ -1,5 +1,7 @@
 #include "engine/Cthiscwiczenie.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsWordSlot(int word)
@@ -114,7 +116,11 @@ int CThisCwiczenie::getTargetWord()
 
 void CThisCwiczenie::addGivenLetter(int word, int position)
 {
-    if (!IsWordSlot(word) || GivenCount[word] >= kMaxEntries || isGivenLetter(word, position))
+    if (!IsWordSlot(word) || GivenCount[word] >= kMaxEntries)
+        return;
+    // The free entries count too: they hold -1, which is therefore never added.
+    const auto& entries = GivenLetters[word];
+    if (std::find(std::begin(entries), std::end(entries), position) != std::end(entries))
         return;
     GivenLetters[word][GivenCount[word]++] = position;
 }

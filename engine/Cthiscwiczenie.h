@@ -46,7 +46,8 @@ public:
     void setTargetWord(int word);
     int getTargetWord();
 
-    // A position is given once; a word takes at most kMaxEntries, later ones are ignored.
+    // A position is given once; a word takes at most kMaxEntries, later ones are ignored, and
+    // -1 (the mark of a free entry) is never taken.
     void addGivenLetter(int word, int position);
     bool isGivenLetter(int word, int position) const;
     int getGivenLetterCount(int word) const;

@@ -7,6 +7,8 @@
 #include "platform/SysUtils.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -272,10 +274,12 @@ bool CThisScenario::loadResourceFile(const AnsiString& name, int group)
 
 void CThisScenario::reportMissingPictures()
 {
-    AnsiString report;
+    // Gathered in a growing buffer: the report of a large material runs to megabytes, and
+    // appending to a text copies all of it each time.
+    std::string report;
     for (auto& levels : Groups) {
         for (size_t level = 0; level < levels.size(); ++level) {
-            CPoziom<CCwMirvel>& items = levels[level];
+            const CPoziom<CCwMirvel>& items = levels[level];
             for (int i = 0; i < items.count(); ++i) {
                 const AnsiString first = "v:\\" + items.getItem(i).Picture + ".jpg";
                 if (DataFile.findEntry(first) != -1)
@@ -283,10 +287,14 @@ void CThisScenario::reportMissingPictures()
                 const AnsiString second = StringReplace(first, "v:\\", "fot\\", Replace::All);
                 if (DataFile.findEntry(second) != -1)
                     continue;
-                report += "\nPoziom: " + IntToStr(static_cast<int>(level) + 1) + "\t"
-                    + IntToStr(i + 1) + ":\t" + second;
+                report += "\nPoziom: ";
+                report += IntToStr(static_cast<int>(level) + 1).View();
+                report += '\t';
+                report += IntToStr(i + 1).View();
+                report += ":\t";
+                report += second.View();
             }
         }
     }
-    WriteLog(kLogTag, "Lista brakujących zasobów:" + report);
+    WriteLog(kLogTag, "Lista brakujących zasobów:" + AnsiString(std::string_view(report)));
 }

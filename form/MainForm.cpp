@@ -229,8 +229,7 @@ void TMirvelMainForm::FormDestroy(TObject*)
 void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->SetEnabled(false);
-    // FIXME: the results of the training (closing the block, the log lines, the host's callback
-    // and the reset of the record) come here, before the controls are freed.
+    closeTraining();
     freeTrainingControls();
 }
 

@@ -87,6 +87,46 @@ public:
     bool nextMissingCell();
     bool previousMissingCell();
 
+    // The reaction time ran out: the message, then the expected letters; the strip's dial drains.
+    void startTimeOut();
+    // Pause and resume while typing; nothing in any other state.
+    void togglePause();
+    // Records the task's answer, then shows the next task.
+    void nextTask();
+    // Appends the answer of the task on screen to the scenario's block.
+    void recordResult();
+    // The training time the strip and the summary count down from: at most one hour.
+    TDateTime trainingLimit() const;
+    // The answer's verdict: every word's cells hold its letters, case aside. A right word is
+    // marked solved.
+    bool allWordsRight();
+    bool isWordRight(int word);
+    void evaluateDetection();
+    void evaluateAnalysis();
+    // Empties the cells the analysis boxed and puts the cursor on the first of them.
+    void clearWrongLetters();
+    // Every cell shows its expected letter; the next task follows after seconds / Tempo ticks.
+    void showAnswer(int seconds);
+    // Frames each word that has letters: green when right, red when wrong.
+    void markWords();
+    // The verdict's sound and banner, as the feedback settings ask.
+    void giveFeedback();
+    void playRightSound();
+    void playWrongSound();
+    void showRightSign();
+    void showWrongSign();
+    // The results record completed, logged, handed to the host's callback and reset.
+    void reportResults(double percent, bool userBreak);
+    // One arrow step of the cursor, at most one per arrow-guard period.
+    void stepCursor(WORD key);
+    // Ends typing and asks for the check.
+    void finishTyping();
+    // The cursor's pen: one colour while the on-screen keyboard is active, another otherwise.
+    void setCursorColour(bool active);
+    // The demonstration and the information box of the task on screen (Ctrl+F11, Ctrl+F12).
+    void startDemo();
+    void showInfoBox();
+
     // Event handlers, bound by the constructor as the form's resource binds them.
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormDestroy(TObject* Sender);
@@ -187,6 +227,28 @@ private:
     void placeRowTexts();
     void showInfinitive();
     void showPicture();
+    // The training time has run out (pauses excluded).
+    bool trainingTimeOver() const;
+    // The strip shows a banner only with visual feedback; without it, the strip is blanked.
+    void showBanner(int code);
+    // A sound entry of the data file, only with auditory feedback.
+    void playFeedbackSound(const char* name);
+    // The message band at its size and height for a message, with text.
+    void showMessageText(const AnsiString& text);
+    // At a check after the training time ran out: the answer shown, the training closing; false
+    // while there is time left.
+    bool endCheckWhenTimeIsOver();
+    // The end of a verdict's feedback: the next task, a correction or the expected letters.
+    void endFeedback();
+    // The close of a training before its controls are freed: every timer stopped, the results
+    // completed, logged and handed over.
+    void closeTraining();
+    // The letter of a letter key, "" when the key gives none.
+    static AnsiString keyLetter(WORD key, TShiftState shift);
+    void emptyCurrentCell();
+    bool inKeyboardMode() const;
+    void applyKeyTable(WORD key, TShiftState shift, bool ctrlAlone);
+    void choosePace();
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.

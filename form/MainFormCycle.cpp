@@ -24,6 +24,9 @@ bool CountDown(int& countdown)
 
 void TMirvelMainForm::TimerSecTimer(TObject*)
 {
+    // A tick that was due when the training closed finds its controls gone.
+    if (!Visible() || !ControlStrip)
+        return;
     switch (Scenario.Task.State) {
     case tsTyping:
         tickTyping();
@@ -103,40 +106,4 @@ void TMirvelMainForm::showTransition(AnsiString text, int n)
         ControlStrip->showResult(kNoBanner);
     Scenario.Task.State = tsTransition;
     Scenario.Task.Countdown = perTempo(n);
-}
-
-// FIXME: the typing, check, feedback, correction, time-out, transition, level-message and
-// training-over states are driven by the task cycle still to come; until then they wait.
-void TMirvelMainForm::tickTyping()
-{
-}
-void TMirvelMainForm::tickTransition()
-{
-}
-void TMirvelMainForm::tickCorrection()
-{
-}
-void TMirvelMainForm::tickTrainingOverClose()
-{
-}
-void TMirvelMainForm::tickTrainingOver()
-{
-}
-void TMirvelMainForm::tickLevelMessage()
-{
-}
-void TMirvelMainForm::tickAnswerShown()
-{
-}
-void TMirvelMainForm::tickTimeOut()
-{
-}
-void TMirvelMainForm::tickCheck()
-{
-}
-void TMirvelMainForm::tickDetectionFeedback()
-{
-}
-void TMirvelMainForm::tickAnalysisFeedback()
-{
 }

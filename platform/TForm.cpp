@@ -172,6 +172,11 @@ TRect TCustomForm::ClientRect() const
     return { 0, 0, area.Width(), area.Height() };
 }
 
+std::vector<TRect> TCustomForm::LastPaintedRects() const
+{
+    return detail::Desktop::Current().LastPainted(this);
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle value)
 {
     if (value == m_borderStyle)

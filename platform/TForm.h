@@ -2,6 +2,8 @@
 
 #include "platform/TCustomControl.h"
 
+#include <vector>
+
 class TButton;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -35,6 +37,10 @@ public:
     TWinControl* ActiveControl() const { return m_activeControl; }
     void SetActiveControl(TWinControl* control);
     TRect ClientRect() const override;
+    // The rectangles (window coordinates) that the last paint of the form drew again: the whole
+    // form the first time, then only what was invalidated since; none when nothing was. Tells
+    // what a change costs on screen.
+    std::vector<TRect> LastPaintedRects() const;
 
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle value);

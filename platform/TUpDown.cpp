@@ -65,7 +65,9 @@ void TUpDown::SetMax(short value)
 
 short TUpDown::Position() const
 {
-    return m_position;
+    // As the system's up-down does, the position is read back from the buddy's caption, so a
+    // number typed into the edit counts at once.
+    return ReadBuddy();
 }
 
 void TUpDown::SetPosition(short value)

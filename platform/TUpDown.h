@@ -22,6 +22,7 @@ public:
     void SetMin(short value);
     short Max() const { return m_max; }
     void SetMax(short value);
+    // With a buddy edit showing a number: that number, within Min..Max.
     short Position() const;
     void SetPosition(short value);
     int Increment() const { return m_increment; }

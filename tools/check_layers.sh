@@ -16,12 +16,13 @@ allowed() { # folder -> the folders it may include from
     form) echo "form controls engine settings api platform" ;;
     host) echo "host api platform" ;;
     tools | material) echo "tools material controls engine settings api platform" ;;
+    bench) echo "bench tests form controls engine settings api platform" ;;
     *) echo "" ;;
     esac
 }
 
 status=0
-for folder in platform settings api engine controls form host tools material tests; do
+for folder in platform settings api engine controls form host tools material bench tests; do
     [ -d "$folder" ] || continue
     while IFS= read -r line; do
         file=${line%%:*}

@@ -395,7 +395,14 @@ Surface& Desktop::Render(TCustomForm* form)
             canvas->SetTarget(nullptr);
         }
     }
+    cache.painted = std::move(rects);
     return *cache.surface;
+}
+
+std::vector<TRect> Desktop::LastPainted(const TCustomForm* form) const
+{
+    const auto it = m_cache.find(form);
+    return it == m_cache.end() ? std::vector<TRect> {} : it->second.painted;
 }
 
 void Desktop::ComposeScreen(Surface& screen)

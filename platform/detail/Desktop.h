@@ -70,6 +70,8 @@ public:
     void InvalidateControl(TControl* control);
     // Brings the form's backing surface up to date and returns it.
     Surface& Render(TCustomForm* form);
+    // The rectangles the last Render of the form drew again; none when nothing had changed.
+    std::vector<TRect> LastPainted(const TCustomForm* form) const;
     // Composes every visible form, bottom to top, into a surface of the screen's size.
     void ComposeScreen(Surface& screen);
     // Anything drawn since the last compose.
@@ -86,6 +88,7 @@ private:
     struct FormCache {
         std::unique_ptr<Surface> surface;
         std::vector<TRect> dirty;
+        std::vector<TRect> painted; // By the last Render.
         bool all { true };
     };
 

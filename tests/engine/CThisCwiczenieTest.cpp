@@ -105,6 +105,17 @@ TEST_F(CThisCwiczenieTest, GivenLetterIsKeptOncePerWordAndOnlyForThreeWords)
     EXPECT_EQ(m_task.getGivenLetterCount(-1), 0);
 }
 
+// Free entries hold -1, so -1 already stands in a word's list and is never added.
+TEST_F(CThisCwiczenieTest, FreeEntryMarkerIsNoGivenPosition)
+{
+    m_task.addGivenLetter(0, -1);
+    m_task.addGivenLetter(0, 1);
+
+    EXPECT_EQ(m_task.getGivenLetterCount(0), 1);
+    EXPECT_EQ(m_task.GivenLetters[0][0], 1);
+    EXPECT_FALSE(m_task.isGivenLetter(0, -1));
+}
+
 TEST_F(CThisCwiczenieTest, LetterSetsTakeThreeWordsOnly)
 {
     m_task.addToLetterSet(1, " a; b; ");

@@ -263,3 +263,20 @@ TEST_F(TFormTest, AModalLoopWithNothingScriptedFailsInsteadOfHanging)
 }
 
 } // namespace
+
+TEST_F(TFormTest, ARepaintDrawsOnlyWhatChangedSinceTheLastOne)
+{
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetAutoSize(false);
+    label->SetBounds(10, 20, 50, 30);
+    form->Show();
+
+    form->Update();
+    EXPECT_EQ(form->LastPaintedRects(), (std::vector<TRect> { { 0, 0, 400, 300 } }));
+    label->SetCaption("x");
+    form->Update();
+    EXPECT_EQ(form->LastPaintedRects(), (std::vector<TRect> { { 10, 20, 60, 50 } }));
+    form->Update();
+    EXPECT_TRUE(form->LastPaintedRects().empty());
+}

@@ -50,6 +50,30 @@ TEST_F(TUpDownTest, SettingPositionWritesTheBuddy)
     EXPECT_EQ(edit->Text(), AnsiString("42"));
 }
 
+TEST_F(TUpDownTest, PositionReadsTheNumberTypedIntoTheBuddy)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        short position;
+    };
+    const Case cases[] = {
+        { "a typed number", "7", 7 },
+        { "blanks around it", " 70 ", 70 },
+        { "above Max is cut", "500", 100 },
+        { "no number keeps the last", "7x", 5 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        arrows->SetPosition(5);
+
+        edit->SetText(c.text);
+
+        EXPECT_EQ(arrows->Position(), c.position);
+        EXPECT_EQ(edit->Text(), AnsiString(c.text)); // Reading leaves the text as typed.
+    }
+}
+
 TEST_F(TUpDownTest, AnArrowStepsFromTheNumberTheEditShows)
 {
     edit->SetText("12");

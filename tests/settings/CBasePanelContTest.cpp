@@ -1,6 +1,7 @@
 #include "settings/CBasePanelCont.h"
 
 #include "platform/HeadlessBackend.h"
+#include "platform/TBrush.h"
 #include "platform/TButton.h"
 #include "platform/TCheckBox.h"
 #include "platform/TComboBox.h"
@@ -9,6 +10,7 @@
 #include "platform/TGroupBox.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "platform/TPen.h"
 #include "platform/TRadioButton.h"
 #include "platform/TShape.h"
 #include "platform/TUpDown.h"
@@ -111,6 +113,24 @@ TEST_F(FrameworkTest, BasicGroupTakesAGivenHeightAndRowStep)
     EXPECT_EQ(f.form.CkPoziom->Top(), 35);
     EXPECT_EQ(f.form.CkCzasTreningu->Top(), 65);
     EXPECT_EQ(f.form.LSzybkosc->Top(), 186);
+}
+
+TEST_F(FrameworkTest, BasicGroupBandsLieUnderTheRowsWithoutInnerLines)
+{
+    Framework f(false, false);
+
+    f.BuildBasicGroup();
+
+    const CBasePanelCont& p = f.form;
+    EXPECT_EQ(p.ShapePodstawoweGora->BoundsRect(), Bounds(0, 0, 200, 70));
+    EXPECT_EQ(p.ShapePodstawoweDol->BoundsRect(), Bounds(0, 107, 200, 70));
+    EXPECT_EQ(p.ShapePodstawoweSrodek->BoundsRect(), Bounds(1, 35, 198, 132));
+    for (const TShape* band :
+        { p.ShapePodstawoweGora, p.ShapePodstawoweDol, p.ShapePodstawoweSrodek })
+        EXPECT_EQ(band->Brush()->Color(), kGroupColour);
+    EXPECT_EQ(p.ShapePodstawoweGora->Pen()->Color(), clBlack);
+    EXPECT_EQ(p.ShapePodstawoweDol->Pen()->Color(), clBlack);
+    EXPECT_EQ(p.ShapePodstawoweSrodek->Pen()->Color(), kGroupColour);
 }
 
 TEST_F(FrameworkTest, OptionalRowsStartAtTheirDefaults)

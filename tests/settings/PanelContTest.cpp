@@ -11,6 +11,7 @@
 #include "platform/TPanel.h"
 #include "platform/TRadioButton.h"
 #include "platform/TShape.h"
+#include "platform/TStrings.h"
 #include "platform/TUpDown.h"
 #include "tests/settings/PanelFormFixture.h"
 
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <unistd.h>
 
@@ -185,6 +187,133 @@ TEST_F(PanelFormTest, NamelessControlsAreNumberedInTheOrderOfTheirParents)
     EXPECT_EQ(names.size(), AllControls(form->Panel_Mirvel).size());
 }
 
+// The texts a control of the panel shows or hints, by control.
+using TextsByControl = std::map<const TControl*, AnsiString>;
+
+TEST_F(PanelFormTest, EveryCaptionIsTheSystemsOwnText)
+{
+    const TextsByControl captions = {
+        { form->LUstawieniaPodstawowe, "Ustawienia podstawowe" },
+        { form->CkPoziom, "Poziom trudności" },
+        { form->LPoziom, "Poziom trudności" },
+        { form->CkCzasTreningu, "Czas treningu [min]" },
+        { form->LCzasTreningu, "Czas treningu [min]" },
+        { form->CkCzasReakcji, "Czas reakcji [min]" },
+        { form->LCzasReakcji, "Czas reakcji [min]" },
+        { form->CkLiczbaPoprawek, "Liczba poprawień" },
+        { form->LLiczbaPoprawek, "Liczba poprawień" },
+        { form->LInformacja, "Informacja" },
+        { form->LSzybkosc, "Tempo zadania" },
+        { form->LMaterialCwiczeniowy, "Materiał ćwiczeniowy" },
+        { form->RBWyrazenia, "wyrażenia" },
+        { form->RBCzasownikWZdaniu, "czasownik w zdaniu" },
+        { form->RBGrupyZdan, "grupy zdań" },
+        { form->CkPoziomMaterial, "Poziom trudności" },
+        { form->LPomoce, "Pomoce" },
+        { form->CkBrakujaceLitery, "brakujące litery" },
+        { form->LProcent, "%" },
+        { form->CkLiteryNaEkranie, "litery na ekranie" },
+        { form->CkBrakujaceSamogloski, "brakujące samogłoski" },
+        { form->CkRozsypankaLiterowa, "rozsypanka literowa" },
+        { form->CkBezokolicznik, "bezokolicznik" },
+        { form->LPodpowiedzi, "Podpowiedzi" },
+        { form->CkPierwszaLitera, "pierwsza litera" },
+        { form->LOpcjeZadania, "Opcje zadania" },
+        { form->CkUsunBezCofniecia, "płynne kasowanie" },
+        { form->LProgiPoziomu, "Progi poziomu trudności" },
+        { form->LPoziomWyzszy, "wyższy" },
+        { form->LPoziomNizszy, "niższy" },
+        { form->LPoziomAktualny, "aktualny" },
+        { form->LProcentWyzszy, "%" },
+        { form->LProcentNizszy, "%" },
+        { form->LProcentAktualny, "%" },
+        { form->LInfZwrotna, "Inf. zwrotna o wykonaniu" },
+        { form->CkInformacjaWzrokowa, "wzrokowa" },
+        { form->CkInformacjaSluchowa, "słuchowa" },
+        { form->CkInformacjaZmianyPoziomu, "zmiana poziomu" },
+        { form->LInfBledu, "Informacja o błędzie" },
+        { form->RBDetekcja, "detekcja" },
+        { form->RBAnaliza, "analiza" },
+        { form->LUrzadzenia, "Urządzenia peryferyjne" },
+        { form->CkKlawiatura, "klawiatura" },
+        { form->CkPanel, "panel" },
+        { form->CkMysz, "mysz" },
+        { form->CkEkran, "ekran dotykowy" },
+    };
+    for (const TControl* control : AllControls(form->Panel_Mirvel)) {
+        SCOPED_TRACE(control->Name());
+        const auto expected = captions.find(control);
+        const bool showsCaption = dynamic_cast<const TLabel*>(control)
+            || dynamic_cast<const TCheckBox*>(control)
+            || dynamic_cast<const TRadioButton*>(control);
+        EXPECT_EQ(showsCaption, expected != captions.end());
+        if (expected != captions.end()) {
+            EXPECT_EQ(control->Caption(), expected->second);
+        }
+    }
+    const struct {
+        const TComboBox* combo;
+        std::vector<AnsiString> items;
+    } combos[] = {
+        { form->CBInfoPanel, { "brak", "poziom", "wszystko" } },
+        { form->CBSzybkosc, { "wolne", "normalne", "szybkie" } },
+    };
+    for (const auto& c : combos) {
+        SCOPED_TRACE(c.combo->Name());
+        std::vector<AnsiString> items;
+        for (int i = 0; i < c.combo->Items()->Count(); ++i)
+            items.push_back(c.combo->Items()->Strings(i));
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+TEST_F(PanelFormTest, OnlyTheCommonSettingsCarryHints)
+{
+    const AnsiString poziom = "Początkowy poziom trudności.";
+    const AnsiString czasTreningu = "Ilość czasu przeznaczonego na trening.";
+    const AnsiString czasReakcji
+        = "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.";
+    const AnsiString poprawki
+        = "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.";
+    const AnsiString informacja = "Informacja wyswietlana na pasku\nkontrolnym cwiczenia.";
+    const AnsiString tempo = "Opóźnienia pomiędzy zdarzeniami podczas zadania.";
+    const AnsiString wyzszy
+        = "Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.";
+    const AnsiString nizszy = "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje "
+                              "klasyfikacja na poziom niższy.";
+    const TextsByControl hints = {
+        { form->PUstawieniaPodstawowe, "Ustawienia podstawowe." },
+        { form->CkPoziom, poziom },
+        { form->EPoziom, poziom },
+        { form->UDPoziom, poziom },
+        { form->CkCzasTreningu, czasTreningu },
+        { form->ECzasTreningu, czasTreningu },
+        { form->UDCzasTreningu, czasTreningu },
+        { form->CkCzasReakcji, czasReakcji },
+        { form->ECzasReakcji, czasReakcji },
+        { form->UDCzasReakcji, czasReakcji },
+        { form->CkLiczbaPoprawek, poprawki },
+        { form->ELiczbaPoprawek, poprawki },
+        { form->UDLiczbaPoprawek, poprawki },
+        { form->LInformacja, informacja },
+        { form->CBInfoPanel, informacja },
+        { form->LSzybkosc, tempo },
+        { form->CBSzybkosc, tempo },
+        { form->PRegulacjaPoziomuTrudnosci, "Progi poziomu trudności" },
+        { form->LPoziomWyzszy, wyzszy },
+        { form->UDPoziomWyzszy, wyzszy },
+        { form->EPoziomWyzszy, wyzszy },
+        { form->LPoziomNizszy, nizszy },
+        { form->UDPoziomNizszy, nizszy },
+        { form->EPoziomNizszy, nizszy },
+    };
+    for (const TControl* control : AllControls(form->Panel_Mirvel)) {
+        SCOPED_TRACE(control->Name());
+        const auto expected = hints.find(control);
+        EXPECT_EQ(control->Hint(), expected == hints.end() ? AnsiString() : expected->second);
+    }
+}
+
 TEST_F(PanelFormTest, DialogButtonsStandBelowThePanelsRightEdge)
 {
     const TButton* apply = form->Buttons[0];
@@ -269,6 +398,11 @@ TEST_F(PanelFormTest, ScreenshotShowsTheFramedGroups)
     const auto at = [&](int x, int y) { return shot->PixelColor(x0 + x, y0 + y); };
     EXPECT_EQ(at(220, 100), kMainColour); // Between two groups.
     EXPECT_EQ(at(15, 100), clBlack); // The left frame line of the basic group.
+    // Inside it the three bands show no line: the bottom of the upper band, the top of the
+    // lower one and the bottom of the middle one.
+    EXPECT_EQ(at(15 + 100, 15 + 69), kGroupColour);
+    EXPECT_EQ(at(15 + 130, 15 + 107), kGroupColour);
+    EXPECT_EQ(at(15 + 110, 15 + 166), kGroupColour);
     EXPECT_EQ(at(214, 100), clBlack); // Its right line.
     EXPECT_EQ(at(230, 240), clBlack); // The top line of the thresholds.
     EXPECT_EQ(at(590, 95), kGroupColour); // Inside the feedback group.
