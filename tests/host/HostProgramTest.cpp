@@ -231,27 +231,9 @@ TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)
     }
 }
 
-// The real module with a small data file: it loads, shows its panel and its first task.
-TEST_F(HostProgramTest, TheModuleRunsInTheHostAndShowsItsFirstTask)
-{
-    Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
-    fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
-
-    const ProgramRun run = Start("--headless --demo 1 --screenshots shots");
-
-    EXPECT_NE(run.out.find("Modu\xC5\x82: Mirvel (Pisanie, Mirvel)"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err.find("InitializeScriptForms"), std::string::npos) << run.err;
-    EXPECT_TRUE(fs::exists(In("shots/settings.png")));
-    EXPECT_TRUE(fs::exists(In("shots/task-01.png")));
-    // The run went on to its end (the host window after the training) and exited normally.
-    EXPECT_TRUE(fs::exists(In("shots/results.png")));
-    EXPECT_GE(run.status, 0);
-    EXPECT_LE(run.status, 3);
-}
-
-// FIXME: enable once the module's training hands its record over at the close and Esc ends it
-// (the demonstration records nothing: Total 0).
-TEST_F(HostProgramTest, DISABLED_TheModulesDemonstrationHandsOverARecordWithNoAnswers)
+// The real module with a small data file: it loads, shows its panel and its first task, and
+// hands over a record without answers (the demonstration records none; Esc ends the training).
+TEST_F(HostProgramTest, TheModuleRunsInTheHostAndHandsOverItsRecord)
 {
     Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
     fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
@@ -259,10 +241,16 @@ TEST_F(HostProgramTest, DISABLED_TheModulesDemonstrationHandsOverARecordWithNoAn
     const ProgramRun run = Start("--headless --demo 1 --screenshots shots");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Modu\xC5\x82: Mirvel (Pisanie, Mirvel)"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(In("shots/settings.png")));
+    EXPECT_TRUE(fs::exists(In("shots/task-01.png")));
+    EXPECT_TRUE(fs::exists(In("shots/results.png")));
     const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("\"HostValue1\":1,"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
+    // The settings snapshot of the panel the host embedded.
+    EXPECT_NE(lines[0].find("MirvelCkMysz=1; "), std::string::npos) << lines[0];
 }
 
 } // namespace
