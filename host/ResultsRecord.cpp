@@ -140,9 +140,12 @@ AnsiString ResultsSummary(const HostResults& results)
 {
     const TRN_RESULTS& r = results.Record;
     AnsiString line = Text(DateTimeText(r.StartTime, ' ')) + "  zadania " + Int(r.Total)
-        + " (dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + "), poziom "
-        + Int(r.LevelStart) + "–" + Int(r.LevelStop) + ", czas " + TimeToStr(r.CzasPracy)
-        + ", wynik " + Text(NumberText(r.Score)) + ", " + Text(NumberText(r.Percent)) + "%";
+        + " (dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + ")";
+    // Without answers the levels hold only their starting marks.
+    if (r.Total > 0)
+        line += ", poziom " + Int(r.LevelStart) + "–" + Int(r.LevelStop);
+    line += ", czas " + TimeToStr(r.CzasPracy) + ", wynik " + Text(NumberText(r.Score)) + ", "
+        + Text(NumberText(r.Percent)) + "%";
     if (r.UsrBreak)
         line += ", przerwany";
     return line;

@@ -115,6 +115,16 @@ TEST(ResultsRecordTest, TheSummaryLineReadsAsTheListShowsIt)
         "0.75, 99%, przerwany");
 }
 
+TEST(ResultsRecordTest, TheSummaryOfATrainingWithoutAnswersLeavesTheLevelsOut)
+{
+    TRN_RESULTS r; // As reset: LevelStart 100, LevelStop 0.
+    r.StartTime = EncodeDate(2023, 3, 15) + EncodeTime(12, 0, 0, 0);
+    r.CzasPracy = 70.0 / 86400.0;
+
+    EXPECT_EQ(ResultsSummary(CopyResults(r)),
+        "2023-03-15 12:00:00  zadania 0 (dobrze 0, źle 0), czas 0:01:10, wynik 0, 0%");
+}
+
 TEST(ResultsRecordTest, TheDescriptionShowsTheSettingsAndOnlyAScriptThatIsThere)
 {
     HostResults r = CopyResults(ModuleRecord());
