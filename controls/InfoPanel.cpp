@@ -18,7 +18,7 @@ const char* const kPlaceholder = "Data";
 
 // One label of the box: its parent (0 the box, 1 the level group, 2 the answer group), bounds,
 // caption, and the value it shows (a plain caption when none).
-struct LabelSpec {
+struct LabelRow {
     int parent;
     int left;
     int top;
@@ -58,7 +58,7 @@ InfoPanel::InfoPanel(TComponent* AOwner)
         kBoxHeight);
 
     using V = InfoValue;
-    const LabelSpec kFirst[] = {
+    const LabelRow kFirst[] = {
         { 0, 32, 40, 23, 13, "Data", false, {} },
         { 0, 32, 64, 60, 13, "Czas trwania", false, {} },
         { 0, 184, 64, 60, 13, "min", false, {} },
@@ -68,13 +68,13 @@ InfoPanel::InfoPanel(TComponent* AOwner)
         { 0, 128, 64, 28, 13, kPlaceholder, true, V::Duration },
         { 0, 260, 208, 28, 13, kPlaceholder, true, V::SoundRepeats },
     };
-    const LabelSpec kLevels[] = {
+    const LabelRow kLevels[] = {
         { 1, 8, 16, 57, 13, "początkowy", false, {} },
         { 1, 8, 36, 43, 13, "aktualny", false, {} },
         { 1, 104, 16, 28, 13, kPlaceholder, true, V::StartLevel },
         { 1, 104, 36, 28, 13, kPlaceholder, true, V::CurrentLevel },
     };
-    const LabelSpec kAnswers[] = {
+    const LabelRow kAnswers[] = {
         { 2, 8, 16, 55, 13, "prawidłowe", false, {} },
         { 2, 8, 32, 34, 13, "błędne", false, {} },
         { 2, 8, 48, 63, 13, "przekr. czasu", false, {} },
@@ -93,7 +93,7 @@ InfoPanel::InfoPanel(TComponent* AOwner)
         { 2, 126, 48, 28, 13, kPlaceholder, true, V::PercentTimeExp },
         { 2, 96, 80, 28, 13, kPlaceholder, true, V::Corrections },
     };
-    const LabelSpec kLast[] = {
+    const LabelRow kLast[] = {
         { 0, 232, 64, 60, 13, "Czas do końca", false, {} },
         { 0, 384, 64, 60, 13, "min", false, {} },
         { 0, 328, 64, 28, 13, kPlaceholder, true, V::TimeLeft },
@@ -110,30 +110,30 @@ InfoPanel::InfoPanel(TComponent* AOwner)
               group->SetTabOrder(tabOrder);
               return group;
           };
-    auto make = [this](const LabelSpec& spec) {
-        TWinControl* parent = spec.parent == 0 ? static_cast<TWinControl*>(this)
-            : spec.parent == 1                 ? static_cast<TWinControl*>(m_levels)
-                                               : static_cast<TWinControl*>(m_answers);
+    auto make = [this](const LabelRow& row) {
+        TWinControl* parent = row.parent == 0 ? static_cast<TWinControl*>(this)
+            : row.parent == 1                 ? static_cast<TWinControl*>(m_levels)
+                                              : static_cast<TWinControl*>(m_answers);
         auto* label = new TLabel(parent);
         label->SetParent(parent);
-        label->SetBounds(spec.left, spec.top, spec.width, spec.height);
+        label->SetBounds(row.left, row.top, row.width, row.height);
         label->SetParentFont(false);
-        StyleFont(label->Font(), spec.bold);
-        label->SetCaption(spec.caption);
-        if (spec.value)
-            m_values[static_cast<int>(*spec.value)] = label;
+        StyleFont(label->Font(), row.bold);
+        label->SetCaption(row.caption);
+        if (row.value)
+            m_values[static_cast<int>(*row.value)] = label;
     };
 
-    for (const LabelSpec& spec : kFirst)
-        make(spec);
+    for (const LabelRow& row : kFirst)
+        make(row);
     m_levels = makeGroup(24, 88, 185, 57, "Poziom", 1);
-    for (const LabelSpec& spec : kLevels)
-        make(spec);
+    for (const LabelRow& row : kLevels)
+        make(row);
     m_answers = makeGroup(232, 88, 205, 105, "Odpowiedzi", 2);
-    for (const LabelSpec& spec : kAnswers)
-        make(spec);
-    for (const LabelSpec& spec : kLast)
-        make(spec);
+    for (const LabelRow& row : kAnswers)
+        make(row);
+    for (const LabelRow& row : kLast)
+        make(row);
 }
 
 InfoPanel::~InfoPanel() = default;

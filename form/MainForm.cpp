@@ -17,6 +17,8 @@
 #include "platform/TShape.h"
 #include "platform/TTimer.h"
 
+#include <type_traits>
+
 TMirvelMainForm* MirvelMainForm = nullptr;
 TMirvelPanelForm* MirvelPanelForm = nullptr;
 
@@ -32,21 +34,29 @@ constexpr unsigned kArrowGuardMs = 200;
 constexpr double kUnixEpoch = 25569.0; // 1970-01-01 as a TDateTime.
 constexpr double kSecondsPerDay = 86400.0;
 
+// A component of the form's resource: made with its owner and named; a control also gets its
+// parent.
+template <class T> T* MakeNamed(TComponent* owner, const char* name, TWinControl* parent = nullptr)
+{
+    auto* component = new T(owner);
+    component->SetName(name);
+    if constexpr (std::is_base_of_v<TControl, T>)
+        component->SetParent(parent);
+    return component;
+}
+
 TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* name)
 {
-    auto* label = new TLabel(owner);
-    label->SetName(name);
-    label->SetParent(parent);
+    auto* label = MakeNamed<TLabel>(owner, name, parent);
     label->SetAutoSize(false);
     label->SetLayout(tlCenter);
     return label;
 }
 
+// The keyboard reports by clicking these buttons; nobody sees or presses them.
 TButton* MakeNotifier(TComponent* owner, TWinControl* parent, const char* name)
 {
-    auto* button = new TButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
+    auto* button = MakeNamed<TButton>(owner, name, parent);
     button->SetEnabled(false);
     button->SetVisible(false);
     return button;
@@ -54,11 +64,16 @@ TButton* MakeNotifier(TComponent* owner, TWinControl* parent, const char* name)
 
 TTimer* MakeTimer(TComponent* owner, const char* name, unsigned intervalMs)
 {
-    auto* timer = new TTimer(owner);
-    timer->SetName(name);
+    auto* timer = MakeNamed<TTimer>(owner, name);
     timer->SetEnabled(false);
     timer->SetInterval(intervalMs);
     return timer;
+}
+
+template <class T> void FreeAndNull(T*& object)
+{
+    delete object;
+    object = nullptr;
 }
 
 // Seconds since 1970 by the platform clock, so that a test's virtual clock decides the seed.
@@ -103,14 +118,9 @@ TMirvelMainForm::~TMirvelMainForm()
     OnKeyUp = nullptr;
     // What a training made and a close did not free: the keyboard's keys belong to this form,
     // and the strip, owned by the form's owner, holds handlers into this form.
-    delete Keyboard;
-    Keyboard = nullptr;
-    if (DisplayPositions) {
-        delete DisplayPositions;
-        DisplayPositions = nullptr;
-    }
-    delete ControlStrip;
-    ControlStrip = nullptr;
+    FreeAndNull(Keyboard);
+    FreeAndNull(DisplayPositions);
+    FreeAndNull(ControlStrip);
 }
 
 void TMirvelMainForm::buildResource()
@@ -122,9 +132,7 @@ void TMirvelMainForm::buildResource()
     Font()->SetHeight(kFormFontHeight);
     SetPosition(poScreenCenter);
 
-    PCenter = new TPanel(this);
-    PCenter->SetName("PCenter");
-    PCenter->SetParent(this);
+    PCenter = MakeNamed<TPanel>(this, "PCenter", this);
     PCenter->SetBevelOuter(bvNone);
     PCenter->SetColor(kFormColour);
     PCenter->SetFullRepaint(false);
@@ -161,9 +169,7 @@ void TMirvelMainForm::buildResource()
     LBezokolicznik->SetAlignment(taCenter);
     LBezokolicznik->SetTransparent(true);
 
-    PParent = new TPanel(this);
-    PParent->SetName("PParent");
-    PParent->SetParent(PCenter);
+    PParent = MakeNamed<TPanel>(this, "PParent", PCenter);
     PParent->SetBevelOuter(bvNone);
     PParent->SetParentColor(true);
 
@@ -214,10 +220,8 @@ void TMirvelMainForm::FormDestroy(TObject*)
 {
     for (int r = 0; r < kCellRows; ++r) {
         for (int c = 0; c < kCellsPerRow; ++c) {
-            delete SCellBoxes[r][c];
-            SCellBoxes[r][c] = nullptr;
-            delete SCellFrames[r][c];
-            SCellFrames[r][c] = nullptr;
+            FreeAndNull(SCellBoxes[r][c]);
+            FreeAndNull(SCellFrames[r][c]);
         }
     }
 }
@@ -226,34 +230,24 @@ void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->SetEnabled(false);
     closeTraining();
-    freeCells();
-    delete Keyboard;
-    Keyboard = nullptr;
-    if (DisplayPositions) {
-        delete DisplayPositions;
-        DisplayPositions = nullptr;
-    }
-    delete SInfinitiveFrame;
-    SInfinitiveFrame = nullptr;
-    delete ControlStrip;
-    ControlStrip = nullptr;
+    freeTrainingControls();
 }
 
-void TMirvelMainForm::freeCells()
+void TMirvelMainForm::freeTrainingControls()
 {
     m_cellsReady = false;
     for (int r = 0; r < kCellRows; ++r) {
         for (int c = 0; c < kCellsPerRow; ++c) {
-            delete SCellBoxes[r][c];
-            SCellBoxes[r][c] = nullptr;
-            delete SCellFrames[r][c];
-            SCellFrames[r][c] = nullptr;
-            delete LCells[r][c];
-            LCells[r][c] = nullptr;
+            FreeAndNull(SCellBoxes[r][c]);
+            FreeAndNull(SCellFrames[r][c]);
+            FreeAndNull(LCells[r][c]);
         }
-        delete SWordFrames[r];
-        SWordFrames[r] = nullptr;
+        FreeAndNull(SWordFrames[r]);
     }
+    FreeAndNull(Keyboard);
+    FreeAndNull(DisplayPositions);
+    FreeAndNull(SInfinitiveFrame);
+    FreeAndNull(ControlStrip);
 }
 
 int TMirvelMainForm::cellWords() const

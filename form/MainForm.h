@@ -202,15 +202,21 @@ public:
     bool LetterKeyArmed { false };
 
 private:
+    enum class CellLayer { Front, Back };
+
     void buildResource();
     void bindEvents();
-    void freeCells();
+    // What FormShow made for the training: the cells, their frames and boxes, the word frames,
+    // the keyboard, the task layout, the infinitive frame and the strip.
+    void freeTrainingControls();
     // The words and letters that have cells: at most 3 words and 16 letters a word.
     int cellWords() const;
     int cellLetters(int word) const;
     // A cursor position inside the task's cells.
     bool isCell(int word, int letter) const;
     bool isInsideArrays(int word, int letter) const;
+    // The target cell becomes current: raised and shown as the cursor, or lowered and hidden.
+    void takeTargetCell(CellLayer layer);
     std::vector<AnsiString> wordLetters(int word) const;
     std::vector<AnsiString> cellCaptions(int word) const;
     int perTempo(int n) const { return n / (Tempo > 0 ? Tempo : 1); }
@@ -232,6 +238,8 @@ private:
     // At a check after the training time ran out: the answer shown, the training closing; false
     // while there is time left.
     bool endCheckWhenTimeIsOver();
+    // The verdict's feedback in state; true for a wrong answer, whose marks come next.
+    bool startFeedback(int state);
     // The end of a verdict's feedback: the next task, a correction or the expected letters.
     void endFeedback();
     // The close of a training before its controls are freed: every timer stopped, the results

@@ -13,20 +13,15 @@ void TMirvelMainForm::hideCursor()
 
 void TMirvelMainForm::raiseCursor()
 {
-    CThisCwiczenie& task = Scenario.Task;
-    task.setCurrentWord(task.getTargetWord());
-    task.CurrentLetter = task.TargetLetter;
-    const int w = task.getCurrentWord();
-    const int j = task.CurrentLetter;
-    if (!isInsideArrays(w, j))
-        return;
-    SCellBoxes[w][j]->BringToFront();
-    SCellFrames[w][j]->BringToFront();
-    LCells[w][j]->BringToFront();
-    SCellBoxes[w][j]->Show();
+    takeTargetCell(CellLayer::Front);
 }
 
 void TMirvelMainForm::lowerCursor()
+{
+    takeTargetCell(CellLayer::Back);
+}
+
+void TMirvelMainForm::takeTargetCell(CellLayer layer)
 {
     CThisCwiczenie& task = Scenario.Task;
     task.setCurrentWord(task.getTargetWord());
@@ -35,10 +30,15 @@ void TMirvelMainForm::lowerCursor()
     const int j = task.CurrentLetter;
     if (!isInsideArrays(w, j))
         return;
-    SCellBoxes[w][j]->SendToBack();
-    SCellFrames[w][j]->SendToBack();
-    LCells[w][j]->SendToBack();
-    SCellBoxes[w][j]->Hide();
+    // Box, frame and label, in this order.
+    for (TControl* part : { static_cast<TControl*>(SCellBoxes[w][j]),
+             static_cast<TControl*>(SCellFrames[w][j]), static_cast<TControl*>(LCells[w][j]) }) {
+        if (layer == CellLayer::Front)
+            part->BringToFront();
+        else
+            part->SendToBack();
+    }
+    SCellBoxes[w][j]->SetVisible(layer == CellLayer::Front);
 }
 
 void TMirvelMainForm::moveCursor()

@@ -208,20 +208,24 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
             FillDevice(r, m_brush.Color());
         return;
     }
-    // The outline takes the outer w pixels on each side; what is left inside is the fill.
+    // As on the original platform the outline runs along the left and top edges and the last
+    // column and row inside (right - 1, bottom - 1); a wide pen is centred on that line, so it
+    // reaches w / 2 pixels outside. Controls that must stay inside their bounds (TShape) inset.
     const int w = std::max(1, m_pen.Width());
-    const TRect inner { r.Left + w, r.Top + w, r.Right - w, r.Bottom - w };
+    const int out = w / 2;
+    const TRect outer { r.Left - out, r.Top - out, r.Right - 1 - out + w, r.Bottom - 1 - out + w };
+    const TRect inner { outer.Left + w, outer.Top + w, outer.Right - w, outer.Bottom - w };
     if (inner.IsEmpty()) {
-        FillDevice(r, m_pen.Color());
+        FillDevice(outer, m_pen.Color());
         return;
     }
     if (m_brush.Style() == bsSolid)
         FillDevice(inner, m_brush.Color());
     const TColor pen = m_pen.Color();
-    FillDevice({ r.Left, r.Top, r.Right, inner.Top }, pen);
-    FillDevice({ r.Left, inner.Bottom, r.Right, r.Bottom }, pen);
-    FillDevice({ r.Left, inner.Top, inner.Left, inner.Bottom }, pen);
-    FillDevice({ inner.Right, inner.Top, r.Right, inner.Bottom }, pen);
+    FillDevice({ outer.Left, outer.Top, outer.Right, inner.Top }, pen);
+    FillDevice({ outer.Left, inner.Bottom, outer.Right, outer.Bottom }, pen);
+    FillDevice({ outer.Left, inner.Top, inner.Left, inner.Bottom }, pen);
+    FillDevice({ inner.Right, inner.Top, outer.Right, inner.Bottom }, pen);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom)

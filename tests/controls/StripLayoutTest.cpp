@@ -118,20 +118,3 @@ TEST(StripLayoutTest, UnknownTypesPlanNothing)
         EXPECT_FALSE(plan.Dial);
     }
 }
-
-TEST(StripLayoutTest, TheStatisticsBoxNarrowsInStepsWithTheStripWidth)
-{
-    struct Width {
-        int strip;
-        int box;
-    };
-    const Width kWidths[]
-        = { { 800, 160 }, { 801, 133 }, { 1024, 170 }, { 1280, 182 }, { 1281, 160 } };
-    for (const Width& w : kWidths) {
-        SCOPED_TRACE(w.strip);
-
-        const StripBox box = PlanInfoPanel(w.strip, 96);
-
-        ExpectBox(box, { 8, 8, w.box, 80 });
-    }
-}

@@ -26,6 +26,12 @@ std::string Picture(std::uint32_t colour)
     return std::string(jpeg.begin(), jpeg.end());
 }
 
+std::string Sound()
+{
+    const gfxtest::Bytes wav = gfxtest::PcmWav(1, 22050, 16, 2000);
+    return std::string(wav.begin(), wav.end());
+}
+
 const std::vector<std::string> kPhrases {
     "POZIOM 1",
     "1. idzie do domu [iść]",
@@ -65,6 +71,7 @@ std::string DataFile(const std::vector<std::string>& phrases)
         { "fot\\szuka_kota.jpg", Picture(0xE07030) },
         { "v:\\mama_gotuje.jpg", Picture(0x30C060) },
         { "v:\\pies_na_kocu.jpg", Picture(0xC0A030) },
+        { "Proszę wpisać brakujące litery.wav", Sound() },
     });
 }
 
@@ -124,8 +131,9 @@ void FormTest::Start(const Training& training)
     p.Litery = training.litery;
     p.Bezokolicznik = training.bezokolicznik;
     p.Mysz = training.mysz ? 1 : 0;
+    p.Ekran = training.ekran ? 1 : 0;
     p.InfoPanelMode = training.infoPanelMode;
-    p.InformacjaSluchowa = false;
+    p.InformacjaSluchowa = training.sound;
     m_form->Show();
 }
 

@@ -25,6 +25,8 @@ struct Training {
     bool litery { false };
     bool bezokolicznik { false };
     bool mysz { false };
+    bool ekran { false };
+    bool sound { false };
     int infoPanelMode { 1 };
 };
 
@@ -35,6 +37,7 @@ struct Training {
 //   sentences: 0 Mama gotuje obiad w kuchni. (picture), 1 Ala ma kota. (picture "not_found"),
 //             2 a long sentence that takes two lines;
 //   groups:   0 Pies je kość. / Potem pije wodę. / Teraz leży na kocu. (picture).
+// And the opening instruction's sound.
 std::string FixtureDataFile();
 // The same data file with a phrase text that does not load (a line before the first level).
 std::string BrokenTextsDataFile();

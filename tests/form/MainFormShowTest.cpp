@@ -1,9 +1,11 @@
 #include "controls/TLInfo.h"
 #include "controls/UntControlPanel.h"
+#include "platform/Sound.h"
 #include "platform/TCheckBox.h"
 #include "platform/TFont.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "platform/TScreen.h"
 #include "platform/TShape.h"
 #include "tests/form/FormFixture.h"
 
@@ -108,4 +110,35 @@ TEST_F(MainFormShowTest, ResizingDuringATaskGoesBackToTheIntro)
     EXPECT_EQ(m_form->Scenario.Task.State, 10);
     AdvanceSeconds(1); // The intro's countdown is spent: the next task follows at once.
     EXPECT_EQ(m_form->Scenario.Task.State, 8); // The level's only item is used: the end.
+}
+
+TEST_F(MainFormShowTest, WithSoundFeedbackTheInstructionIsSpoken)
+{
+    SoundRecorder* recorder = SoundService::Current().Recorder();
+    ASSERT_NE(recorder, nullptr);
+    recorder->Clear();
+
+    Start({ .sound = true });
+
+    ASSERT_EQ(recorder->Sounds().size(), 1u);
+    EXPECT_EQ(recorder->Sounds()[0].Bytes.size(), 44u + 2000u); // The fixture's WAV entry.
+}
+
+TEST_F(MainFormShowTest, WithoutSoundFeedbackNothingIsPlayed)
+{
+    SoundService::Current().Recorder()->Clear();
+
+    Start({});
+
+    EXPECT_TRUE(SoundService::Current().Recorder()->Sounds().empty());
+}
+
+TEST_F(MainFormShowTest, OnATouchScreenThePointerIsHiddenFromTheStart)
+{
+    const TCursor before = Screen->Cursor();
+
+    Start({ .ekran = true });
+
+    EXPECT_EQ(Screen->Cursor(), crNone);
+    Screen->SetCursor(before);
 }

@@ -188,7 +188,7 @@ TEST_F(MainFormTaskTest, TheScrambleAidOffersTheMissingLettersAboveTheWord)
     EXPECT_EQ(f.Keyboard->LetterSet, " g; o; t; u; j; e; ");
     EXPECT_EQ(f.Scenario.Task.getLetterSetSize(0), 6);
     EXPECT_TRUE(f.PParent->Visible());
-    // The keyboard fits its height to the keys offered; it stands half its height above the cells.
+    // The keyboard fits its height to the keys offered; its top lies 1.5 heights above the cells.
     EXPECT_EQ(f.PParent->Top(), 526 - f.PParent->Height() * 3 / 2);
     // The keys stand centred over the cells, 10 pixels to the right.
     const int keys = f.Keyboard->getKeysWidth(6);

@@ -135,7 +135,7 @@ TEST(TCanvasTest, FillRectResolvesSystemColoursAndSkipsAClearBrush)
     EXPECT_EQ(s.Pixel(8, 8), 0xFFFFE1u);
 }
 
-TEST(TCanvasTest, RectangleKeepsAWidePenInsideItsBounds)
+TEST(TCanvasTest, RectangleCentresAWidePenOnItsOutline)
 {
     Surface s(60, 50);
     TCanvas& c = *s.Canvas();
@@ -145,13 +145,15 @@ TEST(TCanvasTest, RectangleKeepsAWidePenInsideItsBounds)
 
     c.Rectangle(10, 10, 50, 40);
 
-    EXPECT_EQ(Count(s, Rect(0, 0, 60, 50), 0x000000), 40 * 30 - 24 * 14);
-    EXPECT_EQ(Count(s, Rect(18, 18, 42, 32), 0xFF0000), 24 * 14);
-    EXPECT_EQ(s.Pixel(10, 10), 0u);
-    EXPECT_EQ(s.Pixel(49, 39), 0u);
-    EXPECT_EQ(s.Pixel(9, 20), 0xFFFFFFu);
-    EXPECT_EQ(s.Pixel(50, 20), 0xFFFFFFu);
-    EXPECT_EQ(s.Pixel(20, 40), 0xFFFFFFu);
+    // The outline runs along x 10 and 49, y 10 and 39; the pen reaches 4 pixels outside them
+    // and 3 inside.
+    EXPECT_EQ(Count(s, Rect(0, 0, 60, 50), 0x000000), 47 * 37 - 31 * 21);
+    EXPECT_EQ(Count(s, Rect(14, 14, 45, 35), 0xFF0000), 31 * 21);
+    EXPECT_EQ(s.Pixel(6, 6), 0u);
+    EXPECT_EQ(s.Pixel(52, 42), 0u);
+    EXPECT_EQ(s.Pixel(5, 20), 0xFFFFFFu);
+    EXPECT_EQ(s.Pixel(53, 20), 0xFFFFFFu);
+    EXPECT_EQ(s.Pixel(20, 43), 0xFFFFFFu);
 }
 
 TEST(TCanvasTest, RectangleWithAClearBrushLeavesTheInside)
