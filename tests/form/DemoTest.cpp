@@ -9,20 +9,13 @@
 #include "platform/TShape.h"
 #include "platform/TTimer.h"
 #include "tests/form/FormFixture.h"
+#include "tests/form/TrainingHost.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 namespace {
-
-std::string Text(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 // Phrases: level 1 four items, all with the verb "śpi" (its first letter in the second row of
 // the keyboard), so that whichever item is drawn the demonstration types the same; level 2 a
@@ -31,14 +24,14 @@ std::string DemoDataFile()
 {
     return BuildResdat({
         { "tyv_MirvelWyrazenia.txt",
-            Text({ "POZIOM 1", "1. śpi w domu [spać]", "2. śpi na kocu [spać]",
-                "3. śpi w łóżku [spać]", "4. śpi pod drzewem [spać]", "POZIOM 2",
-                "1. vetuje ustawę [wetować]", "2. vetuje prawo [wetować]" }) },
+            "POZIOM 1\r\n1. śpi w domu [spać]\r\n2. śpi na kocu [spać]\r\n"
+            "3. śpi w łóżku [spać]\r\n4. śpi pod drzewem [spać]\r\n"
+            "POZIOM 2\r\n1. vetuje ustawę [wetować]\r\n2. vetuje prawo [wetować]\r\n" },
         { "tyv_MirvelCzasownikWZdaniu.txt",
-            Text({ "POZIOM 1", "1. Ala <> kota. [mieć]", "2. Ala <> psa. [mieć]" }) },
+            "POZIOM 1\r\n1. Ala <> kota. [mieć]\r\n2. Ala <> psa. [mieć]\r\n" },
         { "tyv_MirvelGrupyZdan.txt",
-            Text({ "POZIOM 1", "1. Pies <je> kość.", "1. Potem <pije> wodę.",
-                "1. Teraz <leży> na kocu.", "1. [jeść, pić, leżeć] pies_na_kocu" }) },
+            "POZIOM 1\r\n1. Pies <je> kość.\r\n1. Potem <pije> wodę.\r\n"
+            "1. Teraz <leży> na kocu.\r\n1. [jeść, pić, leżeć] pies_na_kocu\r\n" },
     });
 }
 
@@ -101,7 +94,33 @@ protected:
     }
 };
 
+using DemoTrainingTest = TrainingHost;
+
 } // namespace
+
+TEST_F(DemoTest, OnlyCtrlAloneWithF11StartsTheDemonstration)
+{
+    struct Case {
+        const char* name;
+        TShiftState shift;
+        bool starts;
+    };
+    const Case cases[] = {
+        { "Ctrl", { ssCtrl }, true },
+        { "Ctrl+Shift", TShiftState { ssCtrl } << ssShift, false },
+        { "F11 alone", {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_form.reset();
+        StartTask({ .material = 0 });
+
+        m_backend.PressKey(VK_F11, c.shift);
+
+        EXPECT_EQ(m_form->TimerTics->Enabled(), c.starts);
+        EXPECT_EQ(m_form->TimerSec->Enabled(), !c.starts);
+    }
+}
 
 TEST_F(DemoTest, SeeksALetterOfTheSecondRowAfterTheWholeFirstRow)
 {
@@ -310,4 +329,36 @@ TEST_F(DemoTest, ALetterWithoutAKeyIsTypedStraightIntoItsCell)
     ASSERT_TRUE(RunUntil([&] { return Solved(); }, 20000));
 
     EXPECT_EQ(Word(0, 6), "vetuje");
+}
+
+TEST_F(DemoTrainingTest, AHostsTrainingWithTheDemonstrationRecordsNothing)
+{
+    // The intro shows one of the two items of level 1; from Ctrl+F11 at 6 s the demonstration
+    // solves the other in 112 steps of 40 ms, shows it solved for 2 s, and finds the used-up
+    // level, without answers, unable to go lower: the closing message at 12.5 s, the close at
+    // its eighth tick.
+    std::string typedWord;
+    At(6, [&] { Press(VK_F11, { ssCtrl }); });
+    At(12, [&] {
+        for (int j = 0; j < 5; ++j)
+            typedWord += Form().LCells[0][j]->Caption().c_str();
+    });
+
+    const int result = Train();
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(typedWord, "idzie");
+    const std::vector<Seen> messages { { 0, "Proszę wpisać brakujące litery." }, { 6, "" },
+        { 13, "KONIEC TRENINGU" } };
+    EXPECT_EQ(m_messages, messages);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_resultSeconds[0], 21);
+    const TRN_RESULTS& r = m_results[0];
+    EXPECT_EQ(r.Total, 0);
+    EXPECT_EQ(r.Correct, 0);
+    EXPECT_EQ(r.UsrBreak, 0);
+    // No block of answers: the levels of a training without answers.
+    EXPECT_EQ(r.LevelStart, 100);
+    EXPECT_EQ(r.LevelStop, 0);
+    EXPECT_EQ(LogLinesOf("Zamknięcie: Ekranow=0;CzasPracy=0:00:21;").size(), 1u);
 }
