@@ -251,6 +251,8 @@ private:
     bool inKeyboardMode() const;
     void applyKeyTable(WORD key, TShiftState shift, bool ctrlAlone);
     void choosePace();
+    // The demonstration solved the task on screen: it is shown solved, the next follows later.
+    void finishDemoTask();
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.
