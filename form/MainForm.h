@@ -238,6 +238,8 @@ private:
     // At a check after the training time ran out: the answer shown, the training closing; false
     // while there is time left.
     bool endCheckWhenTimeIsOver();
+    // The verdict's feedback in state; true for a wrong answer, whose marks come next.
+    bool startFeedback(int state);
     // The end of a verdict's feedback: the next task, a correction or the expected letters.
     void endFeedback();
     // The close of a training before its controls are freed: every timer stopped, the results
@@ -249,6 +251,8 @@ private:
     bool inKeyboardMode() const;
     void applyKeyTable(WORD key, TShiftState shift, bool ctrlAlone);
     void choosePace();
+    // The demonstration solved the task on screen: it is shown solved, the next follows later.
+    void finishDemoTask();
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.

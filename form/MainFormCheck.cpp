@@ -22,6 +22,14 @@ constexpr TColor kWrongPen = 255; // 0x0000FF, red: a wrong word and a wrong cel
 constexpr int kBoxInsetPx = 4;
 constexpr int kCellInsetPx = 2;
 
+// Analysis compares the expected letter as stored, so an expected capital is marked whatever was
+// typed. A given letter stands as stored and is never marked, or it could not be refilled.
+bool MarkedWrong(const CThisCwiczenie& task, int word, int letter, const AnsiString& caption)
+{
+    return !task.isGivenLetter(word, letter)
+        && AnsiLowerCase(caption) != task.getLetter(letter, word);
+}
+
 void Inset(TControl* control, int by)
 {
     control->SetBounds(control->Left() + by, control->Top() + by, control->Width() - 2 * by,
@@ -85,42 +93,37 @@ bool TMirvelMainForm::endCheckWhenTimeIsOver()
     return true;
 }
 
-void TMirvelMainForm::evaluateDetection()
+bool TMirvelMainForm::startFeedback(int state)
 {
     if (endCheckWhenTimeIsOver())
-        return;
+        return false;
     CThisCwiczenie& task = Scenario.Task;
-    task.State = tsDetectionFeedback;
+    task.State = state;
     task.Countdown = kFeedbackTicks;
     giveFeedback();
-    if (task.IsCorrect)
-        showAnswer(kRightAnswerTicks);
-    else
+    if (!task.IsCorrect)
+        return true;
+    showAnswer(kRightAnswerTicks);
+    return false;
+}
+
+void TMirvelMainForm::evaluateDetection()
+{
+    if (startFeedback(tsDetectionFeedback))
         markWords();
 }
 
 void TMirvelMainForm::evaluateAnalysis()
 {
-    if (endCheckWhenTimeIsOver())
+    if (!startFeedback(tsAnalysisFeedback) || !m_cellsReady)
         return;
-    CThisCwiczenie& task = Scenario.Task;
-    task.State = tsAnalysisFeedback;
-    task.Countdown = kFeedbackTicks;
-    giveFeedback();
-    if (task.IsCorrect) {
-        showAnswer(kRightAnswerTicks);
-        return;
-    }
-    if (!m_cellsReady)
-        return;
-    // The expected letter is compared as stored: an expected capital is boxed whatever was
-    // typed. A given letter stands as stored and is left alone, or it could never be refilled.
+    const CThisCwiczenie& task = Scenario.Task;
     for (int i = 0; i < cellWords(); ++i) {
         const std::vector<AnsiString> captions = cellCaptions(i);
         for (int j = 0; j < cellLetters(i); ++j) {
             TShape* box = SCellBoxes[i][j];
             TLabel* cell = LCells[i][j];
-            if (!task.isGivenLetter(i, j) && AnsiLowerCase(captions[j]) != task.getLetter(j, i)) {
+            if (MarkedWrong(task, i, j, captions[j])) {
                 box->Show();
                 box->BringToFront();
                 cell->BringToFront();
@@ -186,7 +189,7 @@ void TMirvelMainForm::clearWrongLetters()
         for (int j = 0; j < cellLetters(i); ++j) {
             TShape* box = SCellBoxes[i][j];
             TLabel* cell = LCells[i][j];
-            if (!task.isGivenLetter(i, j) && AnsiLowerCase(captions[j]) != task.getLetter(j, i)) {
+            if (MarkedWrong(task, i, j, captions[j])) {
                 cell->SetCaption("");
                 if (first) {
                     task.TargetLetter = j;

@@ -3,12 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Mytime.h"
 #include "form/MainForm.h"
+#include "form/detail/TaskCycle.h"
 #include "platform/SysUtils.h"
 #include "platform/TTimer.h"
 
 namespace {
 
-constexpr unsigned kArrowGuardMs = 200;
 // The percent reported for a training with enough answers to count, and for one without.
 constexpr double kCountedPercent = 99.0;
 constexpr double kUncountedPercent = 0.0;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr unsigned kDrainIntervalMs = 15;
-constexpr unsigned kArrowGuardMs = 200;
 constexpr int kDrainSteps = 50;
 constexpr float kDrainStep = 0.02f;
 constexpr int kMinutesShown = 60; // The strip counts down from at most an hour.

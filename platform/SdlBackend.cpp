@@ -121,14 +121,26 @@ struct SdlBackend::Impl {
     bool cursorHidden { false };
 };
 
-SdlBackend::SdlBackend(TSize screen, Clock clock)
+SdlBackend::SdlBackend(TSize screen, Clock clock, Window window)
     : m_screen(screen)
     , m_impl(std::make_unique<Impl>())
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Exception(AnsiString::FromUtf8(std::string("No window: ") + SDL_GetError()));
-    m_impl->window = SDL_CreateWindow("Mirvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        screen.cx, screen.cy, SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (window == Window::FullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_DisplayMode display;
+        if ((screen.cx <= 0 || screen.cy <= 0) && SDL_GetDesktopDisplayMode(0, &display) == 0)
+            screen = { display.w, display.h };
+    }
+    if (screen.cx <= 0 || screen.cy <= 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Exception("No window: the display's size is unknown");
+    }
+    m_screen = screen;
+    m_impl->window = SDL_CreateWindow(
+        "Mirvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.cx, screen.cy, flags);
     if (m_impl->window)
         m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (m_impl->renderer)
@@ -177,6 +189,18 @@ void SdlBackend::Present()
 }
 
 void SdlBackend::Idle(long long waitMs)
+{
+    HandleEvents(waitMs);
+    if (OnIdle)
+        OnIdle();
+}
+
+void SdlBackend::Pump()
+{
+    HandleEvents(0);
+}
+
+void SdlBackend::HandleEvents(long long waitMs)
 {
     if (detail::Desktop::Current().ScreenDirty()) {
         Present();

@@ -2,6 +2,7 @@
 
 #include "platform/Backend.h"
 
+#include <functional>
 #include <memory>
 
 // The window backend: one window shows the composed virtual screen; keys, text and the pointer
@@ -10,14 +11,17 @@
 class SdlBackend : public Backend {
 public:
     enum class Clock { Real, Virtual };
+    enum class Window { Normal, FullScreen };
 
-    // Raises Exception when no window can be opened.
-    explicit SdlBackend(TSize screen = { 1024, 768 }, Clock clock = Clock::Real);
+    // Raises Exception when no window can be opened. A full-screen window covers the display and
+    // shows the screen scaled to it; a screen of { 0, 0 } then takes the display's own size.
+    explicit SdlBackend(
+        TSize screen = { 1024, 768 }, Clock clock = Clock::Real, Window window = Window::Normal);
     ~SdlBackend() override;
 
     TSize ScreenSize() const override { return m_screen; }
     void Idle(long long waitMs) override;
-    void Pump() override { Idle(0); }
+    void Pump() override; // Input only: OnIdle is not called from here.
 
     // Draws the screen into the window now.
     void Present();
@@ -26,8 +30,15 @@ public:
     // Whether the user asked to close the window.
     bool QuitRequested() const;
 
+    // Called by every Idle() after the input was handled: a script that drives a window run
+    // (and, on the virtual clock, moves the time) hooks in here.
+    std::function<void()> OnIdle;
+
 private:
     struct Impl;
+
+    // Presents the screen when it changed, then waits up to waitMs for input and dispatches it.
+    void HandleEvents(long long waitMs);
 
     TSize m_screen;
     std::unique_ptr<Impl> m_impl;

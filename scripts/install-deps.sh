@@ -10,7 +10,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     libjpeg62-turbo-dev libsdl2-dev
     xvfb xauth
-    clang-format
+    clang-format valgrind
     clang libclang-rt-14-dev
     g++-multilib
 )

@@ -42,6 +42,11 @@ cmake --build build-asan -j"$jobs"
 step "tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
 
+step "end-to-end trainings under valgrind memcheck"
+timeout 900 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite -q \
+    build/bin/form_tests --gtest_filter='TrainingTest.*:AnswerCheckTest.*:TaskCycleTest.*' \
+    --gtest_brief=1
+
 fuzz_seconds=${MIRVEL_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then
     step "fuzzing"

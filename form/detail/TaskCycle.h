@@ -20,6 +20,8 @@ inline constexpr const char* kSoundDobrze = "_ping_dobrze.wav";
 inline constexpr const char* kSoundZle = "_ping_zle.wav";
 
 inline constexpr double kTickDays = 1.0 / 86400.0; // One tick of the task cycle, in days.
+// The period of TimerOpoznienie as the arrow keys' guard; a time-out's drain runs it faster.
+inline constexpr unsigned kArrowGuardMs = 200;
 
 // Countdowns of the states, in ticks before the division by the pace.
 inline constexpr int kMessageTicks = 7; // Level messages, the training-over and closing messages.

@@ -11,6 +11,7 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/TRadioButton.h"
+#include "platform/TShape.h"
 #include "tests/platform/GfxFixtures.h"
 
 #include <cstdlib>
@@ -79,10 +80,10 @@ const std::vector<std::string> kSentences {
 
 const std::vector<std::string> kGroups {
     "POZIOM 1",
-    "1. Pies <je> kość.",
-    "1. Potem <pije> wodę.",
-    "1. Teraz <leży> na kocu.",
-    "1. [jeść, pić, leżeć] pies_na_kocu",
+    "1. Kot <pije> mleko.",
+    "1. Potem <leży> w koszu.",
+    "1. Rano <je> rybę.",
+    "1. [pić, leżeć, jeść] kot_w_koszu",
 };
 
 } // namespace
@@ -192,6 +193,15 @@ void TrainingHost::At(int second, std::function<void()> action)
     m_actions.push_back({ second, std::move(action) });
 }
 
+bool TrainingHost::AwaitsAnswer() const
+{
+    const TMirvelMainForm& form = Form();
+    const ControlButton* gotowe
+        = form.ControlStrip ? form.ControlStrip->ButtonSlots[kSlotGotowe] : nullptr;
+    return gotowe && gotowe->Visible() && form.PCenter->Visible()
+        && form.SCellBoxes[0][0]->Visible() && form.LCells[0][0]->Caption().IsEmpty();
+}
+
 void TrainingHost::Answer(const char* word)
 {
     m_backend.TypeText(word);
@@ -213,6 +223,7 @@ int TrainingHost::Train(long value1, long value2)
         recorder->Clear();
     const int result = m_show(value1, value2);
     m_actions.clear();
+    m_everySecond = nullptr;
     return result;
 }
 
@@ -224,6 +235,8 @@ void TrainingHost::Idle()
         if (action.second == m_second)
             action.run();
     }
+    if (m_everySecond && Form().ModalResult() == mrNone)
+        m_everySecond();
     Sample();
     // An action that closed the form ends the training now, not a second later.
     if (Form().ModalResult() != mrNone)

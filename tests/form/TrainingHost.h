@@ -18,7 +18,7 @@
 //   phrases:   level 1 "idzie" (do domu, do szkoły), level 2 "pisze" (list, wiersz);
 //   sentences: level 1 "Ala <> kota." (a verb without letters), level 2 "Kot <Śpi> na kocu."
 //              and "Pies <Śpi> w budzie." (an upper-case first letter);
-//   groups:    level 1 "Pies <je> kość. / Potem <pije> wodę. / Teraz <leży> na kocu.".
+//   groups:    level 1 "Kot <pije> mleko. / Potem <leży> w koszu. / Rano <je> rybę.".
 // Every sound the training plays is an entry of its own.
 std::string TrainingDataFile();
 
@@ -56,6 +56,11 @@ protected:
 
     // The action runs at that second of the training, after that second's tick.
     void At(int second, std::function<void()> action);
+    // The action runs every second, after the actions of that second: a user who reacts to
+    // what the screen shows.
+    void EverySecond(std::function<void()> action) { m_everySecond = std::move(action); }
+    // A new task waits for its answer: the cursor stands on the first cell, still empty.
+    bool AwaitsAnswer() const;
     // Types the word and presses Enter.
     void Answer(const char* word);
     void Press(WORD key, TShiftState shift = {});
@@ -93,6 +98,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Action> m_actions;
+    std::function<void()> m_everySecond;
     long long m_startMs { 0 };
     void* m_module { nullptr };
     TApplication m_hostApplication { nullptr };

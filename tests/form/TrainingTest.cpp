@@ -441,3 +441,68 @@ TEST_F(TrainingTest, AVerbWithoutLettersIsRightAndGetsNoFrame)
     ASSERT_EQ(m_results.size(), 1u);
     EXPECT_EQ(m_results[0].Correct, 1);
 }
+
+struct LevelCase {
+    const char* name;
+    int level;
+    std::vector<bool> rightAnswers; // In the order of the tasks; Esc at the task after them.
+    int lowerThreshold;
+    const char* message; // "" when no level is announced.
+    int levelStart; // The lowest level answered at.
+    int levelStop;
+    int usrBreak;
+};
+
+// Two tasks a level: the decision comes when the third is drawn and is announced after it.
+const LevelCase kLevelCases[] = {
+    { "raised", 1, { true, true, true }, 60, "Następne zadania będą trudniejsze.", 1, 2, 1 },
+    { "kept", 1, { true, false, true }, 40, "Proszę poćwiczyć podobne zadania.", 1, 1, 1 },
+    { "lowered", 2, { false, false, true }, 60, "Następne zadania będą łatwiejsze.", 1, 1, 1 },
+    // No level below the first: the training ends when the third task is to be drawn.
+    { "lowered below the first level", 1, { false, false }, 60, "", 1, 1, 0 },
+};
+
+TEST_F(TrainingTest, EachLevelDecisionIsAnnouncedAfterTheNextTask)
+{
+    const std::vector<const char*> levelMessages { "Następne zadania będą trudniejsze.",
+        "Proszę poćwiczyć podobne zadania.", "Następne zadania będą łatwiejsze." };
+    for (const LevelCase& c : kLevelCases) {
+        SCOPED_TRACE(c.name);
+        ForgetResults();
+        SetChecked(Panel().CkInformacjaZmianyPoziomu, true);
+        SetChecked(Panel().CkLiczbaPoprawek, false);
+        SetNumber(Panel().EPoziomMaterial, c.level);
+        SetNumber(Panel().EPoziomNizszy, c.lowerThreshold);
+        std::size_t tasks = 0;
+        // The user reads the phrase to know the verb; a wrong answer misses every letter.
+        EverySecond([&] {
+            if (!AwaitsAnswer())
+                return;
+            if (tasks == c.rightAnswers.size()) {
+                Press(VK_ESCAPE);
+                return;
+            }
+            const AnsiString phrase = Form().LBackDescr->Caption();
+            const bool idzie = phrase == " do domu" || phrase == " do szkoły";
+            Answer(c.rightAnswers[tasks++] ? (idzie ? "idzie" : "pisze") : "xxxxx");
+        });
+
+        Train();
+
+        std::vector<std::string> announced;
+        for (const Seen& seen : m_messages) {
+            for (const char* message : levelMessages) {
+                if (seen.what == message)
+                    announced.push_back(message);
+            }
+        }
+        EXPECT_EQ(announced,
+            *c.message ? std::vector<std::string> { c.message } : std::vector<std::string> {});
+        EXPECT_EQ(m_messages.back().what, "KONIEC TRENINGU");
+        ASSERT_EQ(m_results.size(), 1u);
+        EXPECT_EQ(m_results[0].LevelStart, c.levelStart);
+        EXPECT_EQ(m_results[0].LevelStop, c.levelStop);
+        EXPECT_EQ(m_results[0].UsrBreak, c.usrBreak);
+        EXPECT_EQ(m_results[0].Total, static_cast<int>(c.rightAnswers.size()));
+    }
+}

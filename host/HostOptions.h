@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line of mirvel-host asks for. Paths are native (UTF-8) file names.
+struct HostOptions {
+    TSize screen { 1024, 768 }; // The screen the forms stand on: the window or the virtual one.
+    bool sizeGiven { false };
+    bool fullScreen { false };
+    bool headless { false };
+    // Window runs of the demonstration only: time moves when the script says, not by itself.
+    bool virtualClock { false };
+    int demoTasks { 0 }; // 0: no demonstration is run.
+    std::string screenshotsDir; // Empty: no screenshots.
+    std::string resultsPath; // Empty: results.jsonl beside the program.
+    bool help { false };
+};
+
+// The smallest and largest screen --size accepts: the host's window needs the smallest.
+inline constexpr TSize kMinScreen { 800, 600 };
+inline constexpr TSize kMaxScreen { 7680, 4320 };
+inline constexpr int kMaxDemoTasks = 1000;
+
+// Reads the arguments after the program name. Nothing, and error set to a one-line reason, when
+// they make no sense: an unknown option, a missing or malformed value, --size together with
+// --fullscreen, --virtual-clock without a demonstration in a window.
+std::optional<HostOptions> TryParseHostOptions(
+    const std::vector<std::string>& args, std::string& error);
+
+// The usage text printed by --help and after a wrong command line.
+std::string HostUsage();

@@ -1,0 +1,336 @@
+#include "host/HostRun.h"
+
+#include "host/DemoDriver.h"
+#include "host/HostForm.h"
+#include "host/ModuleLibrary.h"
+#include "host/ResultsRecord.h"
+#include "platform/Exceptions.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/SdlBackend.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
+#include "platform/TButton.h"
+#include "platform/TPanel.h"
+#include "platform/TScreen.h"
+#include "platform/TTimer.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The callback has no context argument, so the records it receives go to the one session's
+// list through this pointer; null outside a session.
+std::vector<HostResults>* g_inbox = nullptr;
+
+void ReceiveResults(TRN_RESULTS& results)
+{
+    // The record is the module's and lives only during this call: copy it whole.
+    if (g_inbox)
+        g_inbox->push_back(CopyResults(results));
+}
+
+fs::path ProgramFolder()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : exe.parent_path();
+}
+
+// A NUL-padded text field of the module description, which may lack its NUL.
+template <std::size_t size> AnsiString FieldText(const char (&field)[size])
+{
+    return AnsiString(field, static_cast<int>(strnlen(field, size)));
+}
+
+AnsiString DialogTypeName(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning:
+        return "ostrzeżenie";
+    case mtError:
+        return "błąd";
+    case mtInformation:
+        return "informacja";
+    case mtConfirmation:
+        return "pytanie";
+    default:
+        return "komunikat";
+    }
+}
+
+class HostSession {
+public:
+    HostSession(const HostOptions& options, std::ostream& out, std::ostream& err)
+        : m_options(options)
+        , m_out(out)
+        , m_err(err)
+    {
+    }
+    ~HostSession() { g_inbox = nullptr; }
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    int Run();
+
+private:
+    bool MakeBackend();
+    bool LoadModule();
+    void InitializeModule();
+    void MakeWindow();
+    void RunWindow();
+    void Finish();
+    // The start button: one training, then its results.
+    void RunTraining();
+    void TakeResults(int showResult);
+    bool AppendResultsLine(const HostResults& results);
+    // Prints the dialogs the headless screen answered since the last call: the module's own
+    // reports of what went wrong.
+    void ReportDialogs();
+    // What failed, to the user: on err, and in the window's status line.
+    void Failure(const AnsiString& text);
+
+    const HostOptions& m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    fs::path m_resultsPath;
+    // Unloaded last: objects made by the module's code may live until the backend goes.
+    std::unique_ptr<ModuleLibrary> m_module;
+    std::unique_ptr<Backend> m_backend;
+    HeadlessBackend* m_headless { nullptr };
+    SdlBackend* m_sdl { nullptr };
+    std::unique_ptr<HostForm> m_form;
+    std::unique_ptr<DemoDriver> m_driver;
+    std::vector<HostResults> m_inbox;
+    std::vector<AnsiString> m_pendingStatus; // Failures before the window exists.
+    std::size_t m_dialogsReported { 0 };
+    int m_trainings { 0 };
+    bool m_failed { false };
+};
+
+int HostSession::Run()
+{
+    m_resultsPath = m_options.resultsPath.empty() ? ProgramFolder() / "results.jsonl"
+                                                  : fs::path(m_options.resultsPath);
+    if (!m_options.screenshotsDir.empty()) {
+        std::error_code error;
+        fs::create_directories(m_options.screenshotsDir, error);
+        if (error) {
+            m_err << "mirvel-host: " << m_options.screenshotsDir << ": " << error.message() << "\n";
+            return kExitFailed;
+        }
+    }
+    if (!MakeBackend() || !LoadModule())
+        return kExitFailed;
+    InitializeModule();
+    MakeWindow();
+    RunWindow();
+    Finish();
+    if (m_failed)
+        return kExitFailed;
+    return m_driver && m_driver->Failed() ? kExitDemoFailed : kExitOk;
+}
+
+bool HostSession::MakeBackend()
+{
+    if (m_options.headless) {
+        auto headless = std::make_unique<HeadlessBackend>(m_options.screen);
+        m_headless = headless.get();
+        m_backend = std::move(headless);
+    } else {
+        try {
+            const TSize screen = m_options.fullScreen ? TSize {} : m_options.screen;
+            auto sdl = std::make_unique<SdlBackend>(screen,
+                m_options.virtualClock ? SdlBackend::Clock::Virtual : SdlBackend::Clock::Real,
+                m_options.fullScreen ? SdlBackend::Window::FullScreen : SdlBackend::Window::Normal);
+            m_sdl = sdl.get();
+            m_backend = std::move(sdl);
+        } catch (const Exception& e) {
+            m_err << "mirvel-host: " << e.Message().ToUtf8() << " (--headless runs without one)\n";
+            return false;
+        }
+    }
+    Application->SetTitle("Mirvel");
+    return true;
+}
+
+bool HostSession::LoadModule()
+{
+    const fs::path path = ProgramFolder() / kModuleFileName;
+    std::string error;
+    m_module = ModuleLibrary::TryLoad(path.string(), error);
+    if (!m_module) {
+        m_err << "mirvel-host: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+void HostSession::InitializeModule()
+{
+    const int result = m_module->InitializeScriptForms(Application, Screen);
+    ReportDialogs();
+    if (result != 0)
+        Failure("Moduł zgłosił błąd przy uruchomieniu (InitializeScriptForms: " + IntToStr(result)
+            + ").");
+    if (!m_module->GetExerFormAddress()) {
+        Failure("Moduł nie ma formy ćwiczenia.");
+        return;
+    }
+    g_inbox = &m_inbox;
+    if (m_module->SetCallbackFunction(&ReceiveResults) != 0)
+        Failure("Moduł nie przyjął funkcji wyników (SetCallbackFunction).");
+}
+
+void HostSession::MakeWindow()
+{
+    SCRIPT_INIT info {};
+    m_module->GetScriptInfo(&info);
+    const AnsiString title = FieldText(info.Title);
+    const AnsiString typeName = FieldText(info.TypeName);
+    m_out << AnsiString(
+        "Moduł: " + title + " (" + typeName + ", " + FieldText(info.ModuleName) + ")")
+                 .ToUtf8()
+          << "\n";
+
+    m_form = std::make_unique<HostForm>(nullptr);
+    m_form->SetModuleTitle(title, typeName);
+    TPanel* panel = m_module->GetPanelAddress();
+    m_form->EmbedPanel(panel);
+    if (!panel)
+        Failure("Moduł nie dał panelu ustawień.");
+    for (const AnsiString& text : m_pendingStatus)
+        m_form->ShowStatus(text);
+    m_pendingStatus.clear();
+    m_form->OnStart = [this] { RunTraining(); };
+}
+
+void HostSession::RunWindow()
+{
+    if (m_options.demoTasks > 0) {
+        std::function<void(long long)> advance;
+        if (m_headless)
+            advance = [backend = m_headless](long long ms) { backend->AdvanceMs(ms); };
+        else if (m_options.virtualClock)
+            advance = [](long long ms) { TimerService::Current().AdvanceMs(ms); };
+        m_driver = std::make_unique<DemoDriver>(
+            *m_backend, *m_form, m_options.demoTasks, m_options.screenshotsDir, advance, m_out);
+        auto turn = [driver = m_driver.get()] { driver->Turn(); };
+        if (m_headless)
+            m_headless->OnIdle = turn;
+        else
+            m_sdl->OnIdle = turn;
+        m_form->ShowModal();
+        if (m_headless)
+            m_headless->OnIdle = nullptr;
+        else
+            m_sdl->OnIdle = nullptr;
+        return;
+    }
+    if (m_headless) {
+        // Nothing to drive a training: the window is shown and photographed only.
+        m_form->Show();
+        const fs::path shot = fs::path(m_options.screenshotsDir) / "settings.png";
+        if (!m_options.screenshotsDir.empty() && m_backend->Screenshot(m_form.get(), shot))
+            m_out << AnsiString("Panel ustawień: ").ToUtf8() << shot.string() << "\n";
+        return;
+    }
+    m_form->ShowModal();
+}
+
+void HostSession::Finish()
+{
+    // The panel goes home before the module frees the form it belongs to.
+    m_form->ReturnPanel();
+    m_module->FinalizeScriptForms();
+    ReportDialogs();
+    g_inbox = nullptr;
+    m_form.reset();
+}
+
+void HostSession::RunTraining()
+{
+    ++m_trainings;
+    m_inbox.clear();
+    if (m_driver)
+        m_driver->TrainingStarted();
+    // The first value numbers the trainings of this run; the module hands both back.
+    const int result = m_module->ShowExerForm(m_trainings, 0);
+    if (m_driver)
+        m_driver->TrainingEnded(result == 0);
+    ReportDialogs();
+    TakeResults(result);
+    if (m_sdl && m_sdl->QuitRequested())
+        m_form->Close();
+}
+
+void HostSession::TakeResults(int showResult)
+{
+    if (showResult != 0)
+        Failure("Trening się nie odbył (ShowExerForm: " + IntToStr(showResult) + ").");
+    else if (m_inbox.empty())
+        Failure("Moduł nie przekazał wyników treningu.");
+    for (const HostResults& results : m_inbox) {
+        for (const AnsiString& line : DescribeResults(results))
+            m_out << line.ToUtf8() << "\n";
+        m_form->AddResults(ResultsSummary(results));
+        if (AppendResultsLine(results))
+            m_out << AnsiString("Zapisano w ").ToUtf8() << m_resultsPath.string() << "\n";
+    }
+    m_out.flush();
+    m_inbox.clear();
+}
+
+bool HostSession::AppendResultsLine(const HostResults& results)
+{
+    std::ofstream file(m_resultsPath, std::ios::app | std::ios::binary);
+    file << ResultsJsonLine(results) << "\n";
+    file.close();
+    if (!file) {
+        Failure(
+            "Nie można zapisać wyników w " + AnsiString::FromUtf8(m_resultsPath.string()) + ".");
+        return false;
+    }
+    return true;
+}
+
+void HostSession::ReportDialogs()
+{
+    if (!m_headless)
+        return;
+    const auto& dialogs = m_headless->Dialogs();
+    for (; m_dialogsReported < dialogs.size(); ++m_dialogsReported) {
+        const DialogRecord& dialog = dialogs[m_dialogsReported];
+        m_err << AnsiString("Okno modułu (" + DialogTypeName(dialog.type) + "): ").ToUtf8()
+              << StringReplace(dialog.text, "\n", "\n    ", Replace::All, Case::Sensitive).ToUtf8()
+              << "\n";
+    }
+}
+
+void HostSession::Failure(const AnsiString& text)
+{
+    m_failed = true;
+    m_err << "mirvel-host: " << text.ToUtf8() << "\n";
+    if (m_form)
+        m_form->ShowStatus(text);
+    else
+        m_pendingStatus.push_back(text);
+}
+
+} // namespace
+
+int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    try {
+        HostSession session(options, out, err);
+        return session.Run();
+    } catch (const Exception& e) {
+        err << "mirvel-host: " << e.Message().ToUtf8() << "\n";
+    }
+    return kExitFailed;
+}

@@ -1,0 +1,21 @@
+// mirvel-host: the program through which a user runs the module (see HostUsage()).
+#include "host/HostOptions.h"
+#include "host/HostRun.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options
+        = TryParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "mirvel-host: " << error << "\n" << HostUsage();
+        return kExitUsage;
+    }
+    if (options->help) {
+        std::cout << HostUsage();
+        return kExitOk;
+    }
+    return RunHost(*options, std::cout, std::cerr);
+}
