@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, checks the format, builds and runs every test,
-# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the
-# readers of outside input for a bounded time (MIRVEL_FUZZ_SECONDS per target, default 60, all
-# targets at once; 0 skips it). Each step prints how long it took.
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, runs the
+# end-to-end trainings under valgrind memcheck, then fuzzes the readers of outside input for a
+# bounded time (MIRVEL_FUZZ_SECONDS per target, default 60, all targets at once; 0 skips it). Each
+# step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
