@@ -89,6 +89,11 @@ std::string BrokenTextsDataFile()
     return DataFile(phrases);
 }
 
+std::string PhrasesDataFile(const std::vector<std::string>& phrases)
+{
+    return DataFile(phrases);
+}
+
 void FormTest::SetUp()
 {
     m_folder.Write("tyv_Mirvel.dat", FixtureDataFile());

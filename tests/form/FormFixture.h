@@ -41,6 +41,8 @@ struct Training {
 std::string FixtureDataFile();
 // The same data file with a phrase text that does not load (a line before the first level).
 std::string BrokenTextsDataFile();
+// The same data file with these lines as its phrase text.
+std::string PhrasesDataFile(const std::vector<std::string>& phrases);
 
 // A headless screen of 1024 x 768, the host program in a fresh folder with the fixture's data
 // file, and the exercise form made on it.

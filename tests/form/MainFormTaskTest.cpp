@@ -160,12 +160,29 @@ TEST_F(MainFormTaskTest, GivenLettersOfEachAid)
     }
 }
 
-TEST_F(MainFormTaskTest, AWholeGivenWordShowsNoCursor)
+TEST_F(MainFormTaskTest, TheFirstLetterAndVowelAidsAddUp)
 {
     StartTask({ .level = 1, .pierwszaLit = true, .samogloski = true }); // szuka: s z k given.
 
     EXPECT_EQ(Captions(0, 5), Texts({ "s", "z", "", "k", "" }));
     EXPECT_EQ(m_form->Scenario.Task.CurrentLetter, 2);
+}
+
+TEST_F(MainFormTaskTest, AWholeGivenWordShowsNoCursor)
+{
+    // A word of two letters that form one group: the first-letter aid gives both.
+    m_folder.Write("tyv_Mirvel.dat", PhrasesDataFile({ "POZIOM 1", "1. Rz do domu [być]" }));
+
+    StartTask({ .pierwszaLit = true });
+
+    const TMirvelMainForm& f = *m_form;
+    ASSERT_TRUE(f.PCenter->Visible());
+    EXPECT_EQ(Captions(0, 2), Texts({ "R", "z" }));
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_TRUE(f.LCells[0][j]->Visible());
+        EXPECT_FALSE(f.SCellBoxes[0][j]->Visible());
+    }
 }
 
 TEST_F(MainFormTaskTest, AWordOfEighteenLettersGetsSixteenCells)
