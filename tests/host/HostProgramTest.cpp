@@ -2,6 +2,7 @@
 // headless; what it prints, writes and exits with.
 #include "platform/Surface.h"
 #include "tests/engine/TestFolder.h"
+#include "tests/platform/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,18 @@ protected:
         for (const std::string& file : alongside)
             fs::copy_file(bin / file, m_folder.Root() / file);
     }
-    // wrapper: a command the host is started through (a virtual display).
+    // wrapper: a command the host is started through (a virtual display). display: the X display
+    // of a window run.
     ProgramRun Start(const std::string& args, const std::string& environment = "",
-        const std::string& wrapper = "")
+        const std::string& wrapper = "", const std::string& display = "")
     {
         const fs::path root = m_folder.Root();
         // The X libraries' own leaks are not ours to report.
-        const std::string leaks = wrapper.empty() ? "" : " ASAN_OPTIONS=detect_leaks=0";
+        const std::string leaks
+            = wrapper.empty() && display.empty() ? "" : " ASAN_OPTIONS=detect_leaks=0";
+        const std::string onDisplay = display.empty() ? "" : " DISPLAY=" + display;
         const std::string command = "cd '" + root.string() + "' && " + environment + leaks
-            + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
+            + onDisplay + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
             + " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         ProgramRun run;
@@ -251,6 +255,47 @@ TEST_F(HostProgramTest, TheModuleRunsInTheHostAndHandsOverItsRecord)
     EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
     // The settings snapshot of the panel the host embedded.
     EXPECT_NE(lines[0].find("MirvelCkMysz=1; "), std::string::npos) << lines[0];
+}
+
+// The module in a real window on a virtual display, driven by a script through the window's own
+// event queue, on the virtual clock: a setting of the embedded panel clicked, one task, Esc.
+TEST_F(HostProgramTest, AScriptedTrainingInAWindowHandsOverTheClickedSetting)
+{
+    VirtualDisplay display;
+    if (!display.Display())
+        GTEST_SKIP() << "no X display and Xvfb could not start";
+    Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
+    fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
+    m_folder.Write("script.txt",
+        "click 467 245  # the check box \"słuchowa\" of the panel\n"
+        "start\n"
+        "wait 8000      # the intro, then the first task\n"
+        "shot task.png\n"
+        "key Escape\n"
+        "wait 10000     # \"KONIEC TRENINGU\", then the close\n"
+        "shot host.png\n");
+
+    const ProgramRun run = Start(
+        "--script script.txt --virtual-clock --results wyniki.jsonl", "", "", *display.Display());
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> lines = Lines(ReadText(In("wyniki.jsonl")));
+    ASSERT_EQ(lines.size(), 1u) << run.out << run.err;
+    EXPECT_NE(lines[0].find("MirvelCkInformacjaSluchowa=1; "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"UsrBreak\":1}"), std::string::npos) << lines[0]; // Ended by Esc.
+    // The window's own pictures, in screen coordinates.
+    const auto task = Surface::TryLoadPng(In("task.png").string());
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->Width(), 1024);
+    EXPECT_EQ(task->Height(), 768);
+    EXPECT_EQ(task->PixelColor(100, 100), 0xA4D27D); // The exercise form's background.
+    EXPECT_EQ(task->PixelColor(355, 260), 0x008000); // The frame of the task's picture.
+    EXPECT_EQ(task->PixelColor(460, 700), clWhite); // The strip's button "GOTOWE".
+    const auto host = Surface::TryLoadPng(In("host.png").string());
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->PixelColor(5, 5), clTeal); // The screen around the host window.
+    EXPECT_EQ(host->PixelColor(467, 245), clBlack); // The tick of "słuchowa".
 }
 
 } // namespace
