@@ -66,6 +66,15 @@ bool TryParseLine(const std::vector<std::string>& words, ScriptCommand& command,
         why = name + " wants " + std::to_string(count) + " argument" + (count == 1 ? "" : "s");
         return false;
     };
+    // The rest of the line, for names with blanks ("Left Shift", a folder's name).
+    auto rest = [&]() {
+        std::string text;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            text += (i > 1 ? " " : "") + words[i];
+        if (text.empty())
+            why = name + " wants 1 argument";
+        return text;
+    };
     if (name == "click") {
         command.kind = ScriptCommand::Kind::Click;
         if (!arguments(2))
@@ -80,9 +89,10 @@ bool TryParseLine(const std::vector<std::string>& words, ScriptCommand& command,
         command.y = *y;
     } else if (name == "key") {
         command.kind = ScriptCommand::Kind::Key;
-        if (!arguments(1))
+        const std::string key = rest();
+        if (key.empty())
             return false;
-        SplitModifiers(command, words[1]);
+        SplitModifiers(command, key);
         if (!SdlBackend::IsKeyName(command.key)) {
             why = "no key is called '" + command.key + "'";
             return false;
@@ -104,9 +114,9 @@ bool TryParseLine(const std::vector<std::string>& words, ScriptCommand& command,
             return false;
     } else if (name == "shot") {
         command.kind = ScriptCommand::Kind::Shot;
-        if (!arguments(1))
+        command.path = rest();
+        if (command.path.empty())
             return false;
-        command.path = words[1];
     } else {
         why = "unknown command '" + name + "'";
         return false;

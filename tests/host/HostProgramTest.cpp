@@ -275,8 +275,9 @@ TEST_F(HostProgramTest, AScriptedTrainingInAWindowHandsOverTheClickedSetting)
         "wait 10000     # \"KONIEC TRENINGU\", then the close\n"
         "shot host.png\n");
 
-    const ProgramRun run = Start(
-        "--script script.txt --virtual-clock --results wyniki.jsonl", "", "", *display.Display());
+    // The clock moves only by the script's waits; the limit is for a host that hangs.
+    const ProgramRun run = Start("--script script.txt --virtual-clock --results wyniki.jsonl", "",
+        "timeout 300", *display.Display());
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(ReadText(In("wyniki.jsonl")));

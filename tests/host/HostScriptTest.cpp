@@ -17,7 +17,7 @@ TEST(HostScriptTest, ReadsEachCommandWithItsLineSkippingBlanksAndComments)
                                              "wait 8000\n"
                                              "key ctrl+shift+F11\n"
                                              "key Escape\n"
-                                             "shot shots/task.png\n",
+                                             "shot my shots/task.png\n",
         error);
 
     ASSERT_TRUE(commands) << error;
@@ -38,13 +38,13 @@ TEST(HostScriptTest, ReadsEachCommandWithItsLineSkippingBlanksAndComments)
     EXPECT_EQ((*commands)[4].key, "Escape");
     EXPECT_EQ((*commands)[4].shift, TShiftState {});
     EXPECT_EQ((*commands)[5].kind, Kind::Shot);
-    EXPECT_EQ((*commands)[5].path, "shots/task.png");
+    EXPECT_EQ((*commands)[5].path, "my shots/task.png");
 }
 
 struct KeyCase {
     const char* name;
     const char* line;
-    const char* key;
+    std::string key;
     TShiftState shift;
 };
 
@@ -52,8 +52,7 @@ const KeyCase kKeyCases[] = {
     { "a letter", "key A", "A", {} },
     { "modifiers in any case", "key Ctrl+ALT+Return", "Return", { ssCtrl, ssAlt } },
     { "the plus key alone", "key +", "+", {} },
-    { "a modifier key itself", "key ctrl+Left Ctrl", nullptr, {} }, // Two words: refused.
-    { "the shift key", "key Left Shift", nullptr, {} },
+    { "a name of two words", "key ctrl+Left  Shift", "Left Shift", { ssCtrl } },
 };
 
 TEST(HostScriptTest, SplitsTheHeldModifiersFromTheKey)
@@ -64,10 +63,6 @@ TEST(HostScriptTest, SplitsTheHeldModifiersFromTheKey)
 
         const auto commands = TryParseHostScript(c.line, error);
 
-        if (!c.key) {
-            EXPECT_FALSE(commands);
-            continue;
-        }
         ASSERT_TRUE(commands) << error;
         ASSERT_EQ(commands->size(), 1u);
         EXPECT_EQ((*commands)[0].key, c.key);
