@@ -214,6 +214,8 @@ const Refusal kRefusals[] = {
     { "no module", nullptr, "--headless", 1, { "libtyv_Mirvel.so" } },
     { "a wrong command line", "libhost_fake_module.so", "--demo", 2,
         { "--demo needs a value", "usage: mirvel-host" } },
+    { "a script that is not there", "libhost_fake_module.so", "--script nic.txt", 2,
+        { "nic.txt: cannot be read" } },
 };
 
 TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)
@@ -257,30 +259,42 @@ TEST_F(HostProgramTest, TheModuleRunsInTheHostAndHandsOverItsRecord)
     EXPECT_NE(lines[0].find("MirvelCkMysz=1; "), std::string::npos) << lines[0];
 }
 
+// A script's run in a window on a virtual display of its own, on the virtual clock.
+class HostScriptRunTest : public HostProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (!m_display.Display())
+            GTEST_SKIP() << "no X display and Xvfb could not start";
+    }
+    ProgramRun Run(const std::string& script)
+    {
+        m_folder.Write("script.txt", script);
+        // The clock moves only by the script's waits; the limit is for a host that hangs.
+        return Start(
+            "--script script.txt --virtual-clock", "", "timeout 300", *m_display.Display());
+    }
+
+    VirtualDisplay m_display;
+};
+
 // The module in a real window on a virtual display, driven by a script through the window's own
 // event queue, on the virtual clock: a setting of the embedded panel clicked, one task, Esc.
-TEST_F(HostProgramTest, AScriptedTrainingInAWindowHandsOverTheClickedSetting)
+TEST_F(HostScriptRunTest, ATrainingOfTheModuleHandsOverTheClickedSetting)
 {
-    VirtualDisplay display;
-    if (!display.Display())
-        GTEST_SKIP() << "no X display and Xvfb could not start";
     Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
     fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
-    m_folder.Write("script.txt",
-        "click 467 245  # the check box \"słuchowa\" of the panel\n"
-        "start\n"
-        "wait 8000      # the intro, then the first task\n"
-        "shot task.png\n"
-        "key Escape\n"
-        "wait 10000     # \"KONIEC TRENINGU\", then the close\n"
-        "shot host.png\n");
 
-    // The clock moves only by the script's waits; the limit is for a host that hangs.
-    const ProgramRun run = Start("--script script.txt --virtual-clock --results wyniki.jsonl", "",
-        "timeout 300", *display.Display());
+    const ProgramRun run = Run("click 467 245  # the check box \"słuchowa\" of the panel\n"
+                               "start\n"
+                               "wait 8000      # the intro, then the first task\n"
+                               "shot task.png\n"
+                               "key Escape\n"
+                               "wait 10000     # \"KONIEC TRENINGU\", then the close\n"
+                               "shot host.png\n");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    const std::vector<std::string> lines = Lines(ReadText(In("wyniki.jsonl")));
+    const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));
     ASSERT_EQ(lines.size(), 1u) << run.out << run.err;
     EXPECT_NE(lines[0].find("MirvelCkInformacjaSluchowa=1; "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
@@ -297,6 +311,30 @@ TEST_F(HostProgramTest, AScriptedTrainingInAWindowHandsOverTheClickedSetting)
     ASSERT_TRUE(host);
     EXPECT_EQ(host->PixelColor(5, 5), clTeal); // The screen around the host window.
     EXPECT_EQ(host->PixelColor(467, 245), clBlack); // The tick of "słuchowa".
+}
+
+TEST_F(HostScriptRunTest, ATrainingStillOpenWhenTheScriptEndsIsClosedAndHandsOver)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Run("start\nwait 4000\n");
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Koniec skryptu: host zamyka form\xC4\x99 \xC4\x87wiczenia."),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+}
+
+TEST_F(HostScriptRunTest, AShotThatCannotBeWrittenFailsTheRunAndTheScriptGoesOn)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Run("shot brak/okno.png\nshot okno.png\n");
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("brak/okno.png (wiersz 1)"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(In("okno.png")));
 }
 
 } // namespace
