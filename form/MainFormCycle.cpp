@@ -5,22 +5,9 @@
 #include "controls/UntControlPanel.h"
 #include "form/MainForm.h"
 #include "form/detail/MainFormConstants.h"
+#include "form/detail/TaskCycle.h"
 #include "platform/TDateTime.h"
 #include "platform/TPanel.h"
-
-namespace {
-
-constexpr double kOneSecond = 1.0 / 86400.0; // Of a day.
-
-// Counts one tick off; true when the state's time is up (the n-th tick after being entered
-// with countdown n - 1).
-bool CountDown(int& countdown)
-{
-    --countdown;
-    return countdown < 0;
-}
-
-} // namespace
 
 void TMirvelMainForm::TimerSecTimer(TObject*)
 {
@@ -32,7 +19,7 @@ void TMirvelMainForm::TimerSecTimer(TObject*)
         tickTyping();
         break;
     case tsPaused:
-        Scenario.addPauseTime(kOneSecond, Scenario.Task);
+        Scenario.addPauseTime(kTickDays, Scenario.Task);
         break;
     case tsDetectionFeedback:
         tickDetectionFeedback();
@@ -82,7 +69,7 @@ void TMirvelMainForm::tickIntro()
     PCenter->Hide();
     if (ControlStrip)
         ControlStrip->showResult(kNoBanner);
-    if (!CountDown(Scenario.Task.Countdown))
+    if (!CountDownExpired(Scenario.Task.Countdown))
         return;
     Scenario.Task.State = tsTyping;
     PCenter->Show();
@@ -92,7 +79,7 @@ void TMirvelMainForm::tickIntro()
 void TMirvelMainForm::tickEnding()
 {
     PCenter->Hide();
-    if (!CountDown(Scenario.Task.Countdown))
+    if (!CountDownExpired(Scenario.Task.Countdown))
         return;
     Scenario.Task.State = tsTyping;
     Close();

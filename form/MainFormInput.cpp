@@ -33,6 +33,17 @@ bool IsArrow(WORD key)
     return key >= VK_LEFT && key <= VK_DOWN;
 }
 
+// A pointer action stops the demonstration at once and gives the task cycle back. Before the
+// demonstration's first step the task on screen is still marked as the demonstration's: it
+// becomes the user's again, or no tick would ever move it on.
+void TakeTaskFromDemo(TTimer* timerSec, TTimer* timerTics, CThisCwiczenie& task)
+{
+    timerSec->SetEnabled(true);
+    timerTics->SetEnabled(false);
+    if (task.State == tsDemo)
+        task.State = tsTyping;
+}
+
 } // namespace
 
 AnsiString TMirvelMainForm::keyLetter(WORD key, TShiftState shift)
@@ -249,8 +260,7 @@ void TMirvelMainForm::PGotoweClick(TObject*)
 {
     if (Scenario.Properties.Mysz == 0)
         return;
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
     finishTyping();
     if (Keyboard)
         setCursorColour(Keyboard->isActive());
@@ -260,8 +270,7 @@ void TMirvelMainForm::PTakClick(TObject* Sender)
 {
     if (Scenario.Properties.Mysz == 0)
         return;
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
     // The keyboard presses its selected key, which comes back as its press notifier's click.
     if (inKeyboardMode()) {
         WORD press = VK_NUMPAD0;
@@ -275,8 +284,7 @@ void TMirvelMainForm::PNieClick(TObject*)
 {
     if (Scenario.Properties.Mysz == 0)
         return;
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
     if (inKeyboardMode())
         return;
     emptyCurrentCell();
@@ -291,8 +299,7 @@ void TMirvelMainForm::LabelKratkaMouseDown(
     TObject* Sender, TMouseButton Button, TShiftState, int, int)
 {
     CThisCwiczenie& task = Scenario.Task;
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
     if (task.State != tsTyping || Scenario.Properties.Mysz == 0)
         return;
     int word = -1;

@@ -9,7 +9,7 @@ Exception::Exception(const AnsiString& message)
 {
 }
 
-void Verify(bool condition, const char* what, std::source_location where)
+void Verify(bool condition, const char* what, SourceLocation where)
 {
     if (condition)
         return;

@@ -43,7 +43,34 @@ public:
     using Exception::Exception;
 };
 
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+// The fuzzing build's clang 14 lacks the builtin that this standard library's
+// std::source_location needs; the compiler's older builtins give the same two answers.
+class SourceLocation {
+public:
+    static constexpr SourceLocation current(
+        const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+    {
+        return SourceLocation(file, line);
+    }
+
+    constexpr const char* file_name() const { return m_file; }
+    constexpr unsigned line() const { return m_line; }
+
+private:
+    constexpr SourceLocation(const char* file, unsigned line)
+        : m_file(file)
+        , m_line(line)
+    {
+    }
+
+    const char* m_file { "" };
+    unsigned m_line { 0 };
+};
+#endif
+
 // A broken precondition or an impossible state. Debug and test builds print the place and
 // abort; release builds throw, so that the host survives. Never call it in a destructor.
-void Verify(
-    bool condition, const char* what, std::source_location where = std::source_location::current());
+void Verify(bool condition, const char* what, SourceLocation where = SourceLocation::current());

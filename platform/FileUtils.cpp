@@ -173,6 +173,11 @@ std::vector<FoundFile> FindFiles(const AnsiString& folder, const AnsiString& mas
         if (utf8.empty() || utf8[0] == '.')
             continue;
         const std::string name = Cp1250::FromUtf8(utf8);
+        // The caller rebuilds the path from the name: a name that does not spell back to the
+        // same file (no Windows-1250 spelling, or a backslash that becomes a separator) would
+        // stand for another file, or lead out of the folder.
+        if (name.find('\\') != std::string::npos || Cp1250::ToUtf8(name) != utf8)
+            continue;
         if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) != 0)
             continue;
         struct stat st { };

@@ -40,7 +40,9 @@ struct FoundFile {
     bool ReadOnly { false };
 };
 // Regular files directly in folder whose names match mask ("*" and "?" wildcards, case-sensitive);
-// hidden files (a leading dot), folders and links are left out. Never recursive.
+// hidden files (a leading dot), folders and links are left out, and so are names that a path
+// could not spell back to the same file (a backslash, or no Windows-1250 spelling). Never
+// recursive.
 std::vector<FoundFile> FindFiles(const AnsiString& folder, const AnsiString& mask);
 
 std::optional<TDateTime> FileAge(const AnsiString& path); // Last-write time.

@@ -51,14 +51,16 @@ Surface* DecodeJpeg(const unsigned char* data, std::size_t size, ErrorManager& e
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    if (!detail::PictureSizeAllowed(info.output_width, info.output_height)) {
+    // Checked on the header, before the decoder starts: for a picture of several scans it
+    // allocates buffers for the whole picture there, gigabytes for a header that lies.
+    if (!detail::PictureSizeAllowed(info.image_width, info.image_height)) {
         std::snprintf(errors.message, sizeof errors.message, "JPEG image is too large");
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
     // Allocation failure would throw through libjpeg's frames; it is caught by the caller only
     // after the decoder is torn down here.
     try {

@@ -11,6 +11,7 @@ packages=(
     libjpeg62-turbo-dev libsdl2-dev
     xvfb xauth
     clang-format valgrind
+    clang libclang-rt-14-dev
     g++-multilib
 )
 

@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, checks the format, builds and runs every test,
-# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, runs the
+# end-to-end trainings under valgrind memcheck, then fuzzes the readers of outside input for a
+# bounded time (MIRVEL_FUZZ_SECONDS per target, default 60, all targets at once; 0 skips it). Each
+# step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+started=$(date +%s)
+current=""
+current_start=0
 
-step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+finish_step() {
+    if [ -n "$current" ]; then
+        printf '== %s: %d s\n' "$current" $(($(date +%s) - current_start))
+    fi
+}
+step() {
+    finish_step
+    current=$1
+    current_start=$(date +%s)
+    printf '\n== %s (%s)\n' "$1" "$(date +%T)"
+}
 
 step "install"
 bash scripts/install-deps.sh
@@ -31,4 +47,13 @@ step "end-to-end trainings under valgrind memcheck"
 timeout 900 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite -q \
     build/bin/form_tests --gtest_filter='TrainingTest.*:AnswerCheckTest.*:TaskCycleTest.*' \
     --gtest_brief=1
-step "done"
+
+fuzz_seconds=${MIRVEL_FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" -gt 0 ]; then
+    step "fuzzing"
+    # The fuzzers stop themselves after fuzz_seconds; the limit covers the clang build as well.
+    MIRVEL_FUZZ_SECONDS=$fuzz_seconds timeout --kill-after=30 $((fuzz_seconds + 900)) \
+        bash scripts/fuzz.sh
+fi
+finish_step
+printf '\n== done: %d s in all\n' $(($(date +%s) - started))

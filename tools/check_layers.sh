@@ -17,12 +17,13 @@ allowed() { # folder -> the folders it may include from
     host) echo "host api platform" ;;
     tools | material) echo "tools material controls engine settings api platform" ;;
     bench) echo "bench tests form controls engine settings api platform" ;;
+    fuzz) echo "fuzz tests engine settings api platform" ;; # Its seeds reuse the tests' builders.
     *) echo "" ;;
     esac
 }
 
 status=0
-for folder in platform settings api engine controls form host tools material bench tests; do
+for folder in platform settings api engine controls form host tools material bench fuzz tests; do
     [ -d "$folder" ] || continue
     while IFS= read -r line; do
         file=${line%%:*}

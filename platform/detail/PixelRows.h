@@ -13,9 +13,11 @@
 
 namespace detail {
 
-// The largest picture a decoder accepts: a broken header must not ask for gigabytes.
+// The largest picture a decoder accepts: a broken header must not ask for gigabytes. A side
+// stays within what a cairo image surface can hold, so that a picture that passes here is never
+// refused later by the surface (which would raise another error than the decoders' own).
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
-constexpr int kMaxPictureSide = 32768;
+constexpr int kMaxPictureSide = 32767;
 
 inline bool PictureSizeAllowed(long long width, long long height)
 {

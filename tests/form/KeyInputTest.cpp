@@ -472,3 +472,25 @@ TEST_F(KeyInputTest, WithoutAPointerDeviceClicksDoNothing)
     EXPECT_EQ(Row(), Cells({ "i", "d", "", "", "" }));
     EXPECT_EQ(Cursor(), 2);
 }
+
+TEST_F(KeyInputTest, APointerActionBeforeTheDemonstrationsFirstStepGivesTheTaskBack)
+{
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        { "a click on a cell", [&] { Click(Form().LCells[0][0]); } },
+        { "TAK", [&] { ClickStrip(kSlotTak); } },
+        { "NIE", [&] { ClickStrip(kSlotNie); } },
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        Begin({ .litery = true, .mysz = true });
+        Press(VK_F11, { ssCtrl });
+
+        action(); // Within the 20 ms before the demonstration shows its first task.
+        AdvanceMs(1000);
+
+        EXPECT_FALSE(Form().TimerTics->Enabled());
+        EXPECT_EQ(State(), 0);
+        Type("i");
+        EXPECT_EQ(Form().LCells[0][0]->Caption(), "i");
+    }
+}
