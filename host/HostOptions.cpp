@@ -2,9 +2,6 @@
 
 #include <charconv>
 
-namespace {
-
-// A whole decimal number in min..max, the whole text and nothing else.
 std::optional<int> TryNumber(std::string_view text, int min, int max)
 {
     int value = 0;
@@ -14,6 +11,8 @@ std::optional<int> TryNumber(std::string_view text, int min, int max)
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 std::optional<TSize> TrySize(const std::string& text)
 {
@@ -75,7 +74,7 @@ std::optional<HostOptions> TryParseHostOptions(
                 return std::nullopt;
             }
             options.demoTasks = *tasks;
-        } else if (arg == "--screenshots" || arg == "--results") {
+        } else if (arg == "--screenshots" || arg == "--results" || arg == "--script") {
             const std::string* text = value();
             if (!text)
                 return std::nullopt;
@@ -83,7 +82,10 @@ std::optional<HostOptions> TryParseHostOptions(
                 error = arg + " wants a path";
                 return std::nullopt;
             }
-            (arg == "--results" ? options.resultsPath : options.screenshotsDir) = *text;
+            std::string& path = arg == "--results" ? options.resultsPath
+                : arg == "--script"                ? options.scriptPath
+                                                   : options.screenshotsDir;
+            path = *text;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -93,8 +95,14 @@ std::optional<HostOptions> TryParseHostOptions(
         error = "--size and --fullscreen exclude each other";
         return std::nullopt;
     }
-    if (options.virtualClock && (options.headless || options.demoTasks == 0)) {
-        error = "--virtual-clock is for a demonstration in a window (--demo N without --headless)";
+    const bool script = !options.scriptPath.empty();
+    if (script && (options.headless || options.demoTasks > 0)) {
+        error = "--script drives a window of its own (without --headless and --demo)";
+        return std::nullopt;
+    }
+    if (options.virtualClock && (options.headless || (options.demoTasks == 0 && !script))) {
+        error = "--virtual-clock is for a demonstration or a script in a window (--demo N or "
+                "--script FILE, without --headless)";
         return std::nullopt;
     }
     return options;
@@ -104,6 +112,7 @@ std::string HostUsage()
 {
     return "usage: mirvel-host [--size WxH | --fullscreen] [--results PATH]\n"
            "                   [--headless] [--demo N [--virtual-clock]] [--screenshots DIR]\n"
+           "                   [--script FILE [--virtual-clock]]\n"
            "\n"
            "Loads the module libtyv_Mirvel.so from the program's folder and shows its settings\n"
            "panel, a start button and the results of the trainings.\n"
@@ -114,8 +123,18 @@ std::string HostUsage()
            "  --headless         no window: a virtual screen and a virtual clock\n"
            "  --demo N           start a training, start its demonstration after the intro,\n"
            "                     let it solve N tasks, then press Esc\n"
-           "  --virtual-clock    in a window, let the demonstration's script move the time\n"
+           "  --script FILE      drive the window by the file's lines, one command each:\n"
+           "                       click X Y   a left click at a point of the screen\n"
+           "                       key NAME    a key (SDL's names: Escape, F11, Return, A),\n"
+           "                                   ctrl+, shift+ or alt+ before it when held\n"
+           "                       wait MS     let MS milliseconds pass\n"
+           "                       start       click the start button\n"
+           "                       shot PATH   a PNG of what the window shows\n"
+           "                     '#' begins a comment; the program ends with the script\n"
+           "  --virtual-clock    in a window, let the demonstration's or the script's waits\n"
+           "                     move the time, which stands still otherwise\n"
            "  --screenshots DIR  PNGs of the settings panel and of each new task\n"
-           "Exit status: 0 done; 1 the module failed or could not be loaded; 2 wrong command\n"
-           "line; 3 the demonstration's training did not end as it should.\n";
+           "Exit status: 0 done; 1 the module failed or could not be loaded, or a file could\n"
+           "not be written; 2 wrong command line or script; 3 the demonstration's training\n"
+           "did not end as it should.\n";
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the command line of mirvel-host asks for. Paths are native (UTF-8) file names.
@@ -12,11 +13,13 @@ struct HostOptions {
     bool sizeGiven { false };
     bool fullScreen { false };
     bool headless { false };
-    // Window runs of the demonstration only: time moves when the script says, not by itself.
+    // Window runs of the demonstration or of a script only: time moves when the script says,
+    // not by itself.
     bool virtualClock { false };
     int demoTasks { 0 }; // 0: no demonstration is run.
     std::string screenshotsDir; // Empty: no screenshots.
     std::string resultsPath; // Empty: results.jsonl beside the program.
+    std::string scriptPath; // Empty: the user drives the window (see HostScript.h).
     bool help { false };
 };
 
@@ -27,9 +30,13 @@ inline constexpr int kMaxDemoTasks = 1000;
 
 // Reads the arguments after the program name. Nothing, and error set to a one-line reason, when
 // they make no sense: an unknown option, a missing or malformed value, --size together with
-// --fullscreen, --virtual-clock without a demonstration in a window.
+// --fullscreen, --script headless or with --demo, --virtual-clock without a demonstration or a
+// script in a window.
 std::optional<HostOptions> TryParseHostOptions(
     const std::vector<std::string>& args, std::string& error);
+
+// A whole decimal number in min..max, the whole text and nothing else.
+std::optional<int> TryNumber(std::string_view text, int min, int max);
 
 // The usage text printed by --help and after a wrong command line.
 std::string HostUsage();

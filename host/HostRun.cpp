@@ -4,6 +4,7 @@
 #include "host/HostForm.h"
 #include "host/ModuleLibrary.h"
 #include "host/ResultsRecord.h"
+#include "host/ScriptDriver.h"
 #include "platform/Exceptions.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/SdlBackend.h"
@@ -17,7 +18,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -79,11 +82,14 @@ public:
     int Run();
 
 private:
+    bool ReadScript();
     bool MakeBackend();
     bool LoadModule();
     void InitializeModule();
     void MakeWindow();
     void RunWindow();
+    // The demonstration's or the script's run: driven by turn on every turn of a modal loop.
+    void RunDriven(const std::function<void()>& turn);
     void Finish();
     // The start button: one training, then its results.
     void RunTraining();
@@ -106,6 +112,8 @@ private:
     SdlBackend* m_sdl { nullptr };
     std::unique_ptr<HostForm> m_form;
     std::unique_ptr<DemoDriver> m_driver;
+    std::optional<std::vector<ScriptCommand>> m_script; // Read before the window opens.
+    std::unique_ptr<ScriptDriver> m_scriptDriver;
     std::vector<HostResults> m_inbox;
     std::vector<AnsiString> m_pendingStatus; // Failures before the window exists.
     std::size_t m_dialogsReported { 0 };
@@ -125,15 +133,28 @@ int HostSession::Run()
             return kExitFailed;
         }
     }
+    if (!ReadScript())
+        return kExitUsage;
     if (!MakeBackend() || !LoadModule())
         return kExitFailed;
     InitializeModule();
     MakeWindow();
     RunWindow();
     Finish();
-    if (m_failed)
+    if (m_failed || (m_scriptDriver && m_scriptDriver->Failed()))
         return kExitFailed;
     return m_driver && m_driver->Failed() ? kExitDemoFailed : kExitOk;
+}
+
+bool HostSession::ReadScript()
+{
+    if (m_options.scriptPath.empty())
+        return true;
+    std::string error;
+    m_script = TryReadHostScript(m_options.scriptPath, error);
+    if (!m_script)
+        m_err << "mirvel-host: " << error << "\n";
+    return m_script.has_value();
 }
 
 bool HostSession::MakeBackend()
@@ -212,24 +233,21 @@ void HostSession::MakeWindow()
 
 void HostSession::RunWindow()
 {
+    std::function<void(long long)> advance;
+    if (m_headless)
+        advance = [backend = m_headless](long long ms) { backend->AdvanceMs(ms); };
+    else if (m_options.virtualClock)
+        advance = [](long long ms) { TimerService::Current().AdvanceMs(ms); };
     if (m_options.demoTasks > 0) {
-        std::function<void(long long)> advance;
-        if (m_headless)
-            advance = [backend = m_headless](long long ms) { backend->AdvanceMs(ms); };
-        else if (m_options.virtualClock)
-            advance = [](long long ms) { TimerService::Current().AdvanceMs(ms); };
         m_driver = std::make_unique<DemoDriver>(
             *m_backend, *m_form, m_options.demoTasks, m_options.screenshotsDir, advance, m_out);
-        auto turn = [driver = m_driver.get()] { driver->Turn(); };
-        if (m_headless)
-            m_headless->OnIdle = turn;
-        else
-            m_sdl->OnIdle = turn;
-        m_form->ShowModal();
-        if (m_headless)
-            m_headless->OnIdle = nullptr;
-        else
-            m_sdl->OnIdle = nullptr;
+        RunDriven([driver = m_driver.get()] { driver->Turn(); });
+        return;
+    }
+    if (m_script) {
+        m_scriptDriver = std::make_unique<ScriptDriver>(
+            *m_sdl, *m_form, std::move(*m_script), advance, m_out, m_err);
+        RunDriven([driver = m_scriptDriver.get()] { driver->Turn(); });
         return;
     }
     if (m_headless) {
@@ -241,6 +259,19 @@ void HostSession::RunWindow()
         return;
     }
     m_form->ShowModal();
+}
+
+void HostSession::RunDriven(const std::function<void()>& turn)
+{
+    if (m_headless)
+        m_headless->OnIdle = turn;
+    else
+        m_sdl->OnIdle = turn;
+    m_form->ShowModal();
+    if (m_headless)
+        m_headless->OnIdle = nullptr;
+    else
+        m_sdl->OnIdle = nullptr;
 }
 
 void HostSession::Finish()

@@ -285,3 +285,53 @@ bool SdlBackend::QuitRequested() const
 {
     return m_impl->quit;
 }
+
+bool SdlBackend::IsKeyName(const std::string& name)
+{
+    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
+bool SdlBackend::PushKey(const std::string& name, TShiftState shift)
+{
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN)
+        return false;
+    SDL_Event event {};
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    Uint16 mod = KMOD_NONE;
+    if (shift.Contains(ssShift))
+        mod |= KMOD_LSHIFT;
+    if (shift.Contains(ssCtrl))
+        mod |= KMOD_LCTRL;
+    if (shift.Contains(ssAlt))
+        mod |= KMOD_LALT;
+    event.key.keysym.mod = mod;
+    for (const Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    return true;
+}
+
+void SdlBackend::PushClick(int x, int y)
+{
+    // No window id: the renderer then leaves the point as given, in screen coordinates, also
+    // when a full-screen window scales the screen.
+    SDL_Event event {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+    for (const Uint32 type : { SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP }) {
+        event = SDL_Event {};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+}

@@ -30,6 +30,15 @@ public:
     // Whether the user asked to close the window.
     bool QuitRequested() const;
 
+    // Synthetic input for a script that drives the window: the events join the window's own
+    // queue and the next Idle() handles them like the user's. Key names are SDL's ("Escape",
+    // "F11", "Return", "A"); the shift state goes with the key as its modifiers, no separate
+    // Ctrl or Shift key is pressed. A key brings no typed character with it.
+    static bool IsKeyName(const std::string& name);
+    bool PushKey(const std::string& name, TShiftState shift); // False for an unknown name.
+    // A left click at a point of the screen (as the window's screenshots show it).
+    void PushClick(int x, int y);
+
     // Called by every Idle() after the input was handled: a script that drives a window run
     // (and, on the virtual clock, moves the time) hooks in here.
     std::function<void()> OnIdle;

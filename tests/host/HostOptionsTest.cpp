@@ -14,6 +14,7 @@ struct GoodLine {
     bool virtualClock;
     std::string screenshots;
     std::string results;
+    std::string script {};
 };
 
 const GoodLine kGoodLines[] = {
@@ -28,6 +29,8 @@ const GoodLine kGoodLines[] = {
         { 1024, 768 }, false, false, 1, true, "", "" },
     { "headless without a demonstration", { "--headless" }, { 1024, 768 }, false, true, 0, false,
         "", "" },
+    { "a script in a window on its clock", { "--script", "s.txt", "--virtual-clock" },
+        { 1024, 768 }, false, false, 0, true, "", "", "s.txt" },
 };
 
 TEST(HostOptionsTest, AcceptsTheCommandLinesItKnows)
@@ -46,6 +49,7 @@ TEST(HostOptionsTest, AcceptsTheCommandLinesItKnows)
         EXPECT_EQ(options->virtualClock, c.virtualClock);
         EXPECT_EQ(options->screenshotsDir, c.screenshots);
         EXPECT_EQ(options->resultsPath, c.results);
+        EXPECT_EQ(options->scriptPath, c.script);
         EXPECT_FALSE(options->help);
     }
 }
@@ -72,6 +76,10 @@ const BadLine kBadLines[] = {
     { "virtual clock alone", { "--virtual-clock" }, "--virtual-clock is for a demonstration" },
     { "virtual clock headless", { "--headless", "--demo", "1", "--virtual-clock" },
         "--virtual-clock is for a demonstration" },
+    { "script headless", { "--headless", "--script", "s.txt" }, "--script drives a window" },
+    { "script and demonstration", { "--script", "s.txt", "--demo", "1" },
+        "--script drives a window" },
+    { "empty script path", { "--script", "" }, "--script wants a path" },
 };
 
 TEST(HostOptionsTest, RefusesWrongCommandLinesWithTheReason)

@@ -2,6 +2,7 @@
 // headless; what it prints, writes and exits with.
 #include "platform/Surface.h"
 #include "tests/engine/TestFolder.h"
+#include "tests/platform/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,18 @@ protected:
         for (const std::string& file : alongside)
             fs::copy_file(bin / file, m_folder.Root() / file);
     }
-    // wrapper: a command the host is started through (a virtual display).
+    // wrapper: a command the host is started through (a virtual display). display: the X display
+    // of a window run.
     ProgramRun Start(const std::string& args, const std::string& environment = "",
-        const std::string& wrapper = "")
+        const std::string& wrapper = "", const std::string& display = "")
     {
         const fs::path root = m_folder.Root();
         // The X libraries' own leaks are not ours to report.
-        const std::string leaks = wrapper.empty() ? "" : " ASAN_OPTIONS=detect_leaks=0";
+        const std::string leaks
+            = wrapper.empty() && display.empty() ? "" : " ASAN_OPTIONS=detect_leaks=0";
+        const std::string onDisplay = display.empty() ? "" : " DISPLAY=" + display;
         const std::string command = "cd '" + root.string() + "' && " + environment + leaks
-            + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
+            + onDisplay + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
             + " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         ProgramRun run;
@@ -210,6 +214,8 @@ const Refusal kRefusals[] = {
     { "no module", nullptr, "--headless", 1, { "libtyv_Mirvel.so" } },
     { "a wrong command line", "libhost_fake_module.so", "--demo", 2,
         { "--demo needs a value", "usage: mirvel-host" } },
+    { "a script that is not there", "libhost_fake_module.so", "--script nic.txt", 2,
+        { "nic.txt: cannot be read" } },
 };
 
 TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)
@@ -251,6 +257,84 @@ TEST_F(HostProgramTest, TheModuleRunsInTheHostAndHandsOverItsRecord)
     EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
     // The settings snapshot of the panel the host embedded.
     EXPECT_NE(lines[0].find("MirvelCkMysz=1; "), std::string::npos) << lines[0];
+}
+
+// A script's run in a window on a virtual display of its own, on the virtual clock.
+class HostScriptRunTest : public HostProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (!m_display.Display())
+            GTEST_SKIP() << "no X display and Xvfb could not start";
+    }
+    ProgramRun Run(const std::string& script)
+    {
+        m_folder.Write("script.txt", script);
+        // The clock moves only by the script's waits; the limit is for a host that hangs.
+        return Start(
+            "--script script.txt --virtual-clock", "", "timeout 300", *m_display.Display());
+    }
+
+    VirtualDisplay m_display;
+};
+
+// The module in a real window on a virtual display, driven by a script through the window's own
+// event queue, on the virtual clock: a setting of the embedded panel clicked, one task, Esc.
+TEST_F(HostScriptRunTest, ATrainingOfTheModuleHandsOverTheClickedSetting)
+{
+    Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
+    fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
+
+    const ProgramRun run = Run("click 467 245  # the check box \"słuchowa\" of the panel\n"
+                               "start\n"
+                               "wait 8000      # the intro, then the first task\n"
+                               "shot task.png\n"
+                               "key Escape\n"
+                               "wait 10000     # \"KONIEC TRENINGU\", then the close\n"
+                               "shot host.png\n");
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));
+    ASSERT_EQ(lines.size(), 1u) << run.out << run.err;
+    EXPECT_NE(lines[0].find("MirvelCkInformacjaSluchowa=1; "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"Total\":0,"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"UsrBreak\":1}"), std::string::npos) << lines[0]; // Ended by Esc.
+    // The window's own pictures, in screen coordinates.
+    const auto task = Surface::TryLoadPng(In("task.png").string());
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->Width(), 1024);
+    EXPECT_EQ(task->Height(), 768);
+    EXPECT_EQ(task->PixelColor(100, 100), 0xA4D27D); // The exercise form's background.
+    EXPECT_EQ(task->PixelColor(355, 260), 0x008000); // The frame of the task's picture.
+    EXPECT_EQ(task->PixelColor(460, 700), clWhite); // The strip's button "GOTOWE".
+    const auto host = Surface::TryLoadPng(In("host.png").string());
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->PixelColor(5, 5), clTeal); // The screen around the host window.
+    EXPECT_EQ(host->PixelColor(467, 245), clBlack); // The tick of "słuchowa".
+}
+
+TEST_F(HostScriptRunTest, ATrainingStillOpenWhenTheScriptEndsIsClosedAndHandsOver)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Run("start\nwait 4000\n");
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Koniec skryptu: host zamyka form\xC4\x99 \xC4\x87wiczenia."),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+}
+
+TEST_F(HostScriptRunTest, AShotThatCannotBeWrittenFailsTheRunAndTheScriptGoesOn)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Run("shot brak/okno.png\nshot okno.png\n");
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("brak/okno.png (wiersz 1)"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(In("okno.png")));
 }
 
 } // namespace
