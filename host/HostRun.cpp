@@ -11,10 +11,12 @@
 #include "platform/SysUtils.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
+#include "platform/TDateTime.h"
 #include "platform/TPanel.h"
 #include "platform/TScreen.h"
 #include "platform/TTimer.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr double kSecondsPerDay = 86400.0;
 
 // The callback has no context argument, so the records it receives go to the one session's
 // list through this pointer; null outside a session.
@@ -159,8 +163,12 @@ bool HostSession::ReadScript()
 
 bool HostSession::MakeBackend()
 {
+    // A virtual clock starts at the real time of day, in whole seconds, so that the records of a
+    // scripted or headless run carry today's date.
+    const TDateTime startedAt
+        = std::floor(static_cast<double>(Now()) * kSecondsPerDay) / kSecondsPerDay;
     if (m_options.headless) {
-        auto headless = std::make_unique<HeadlessBackend>(m_options.screen);
+        auto headless = std::make_unique<HeadlessBackend>(m_options.screen, startedAt);
         m_headless = headless.get();
         m_backend = std::move(headless);
     } else {
@@ -171,6 +179,8 @@ bool HostSession::MakeBackend()
                 m_options.fullScreen ? SdlBackend::Window::FullScreen : SdlBackend::Window::Normal);
             m_sdl = sdl.get();
             m_backend = std::move(sdl);
+            if (m_options.virtualClock)
+                PlatformClock::Current().UseVirtual(startedAt);
         } catch (const Exception& e) {
             m_err << "mirvel-host: " << e.Message().ToUtf8() << " (--headless runs without one)\n";
             return false;

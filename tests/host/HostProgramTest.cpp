@@ -1,6 +1,7 @@
 // The host program run as a user runs it: copied with the module into a fresh folder and started
 // headless; what it prints, writes and exits with.
 #include "platform/Surface.h"
+#include "platform/TDateTime.h"
 #include "tests/engine/TestFolder.h"
 #include "tests/platform/VirtualDisplay.h"
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -33,12 +35,14 @@ std::string ReadText(const fs::path& path)
     return text.str();
 }
 
+// The lines of a results file, each start time (the day the test runs) written as "<start>".
 std::vector<std::string> Lines(const std::string& text)
 {
+    static const std::regex start(R"("StartTime":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")");
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+        lines.push_back(std::regex_replace(line, start, R"("StartTime":"<start>")"));
     return lines;
 }
 
@@ -88,7 +92,7 @@ protected:
 
 // What the stand-in module hands over at its close, as one JSON line.
 const std::string kFakeResultsLine
-    = "{\"StartTime\":\"2023-03-15T12:00:00\",\"CzasPracy\":65.5,\"PauseTime\":0,"
+    = "{\"StartTime\":\"<start>\",\"CzasPracy\":65.5,\"PauseTime\":0,"
       "\"HostValue1\":1,\"HostValue2\":0,\"LevelStart\":1,\"LevelStop\":2,\"Correct\":0,"
       "\"Incorrect\":0,\"Total\":0,\"TimeExp\":0,\"Pauses\":0,\"SoundRepeats\":0,"
       "\"Corrections\":0,\"Score\":0.5,\"MinTime\":60,\"MaxTime\":0,\"MeanTime\":0,"
@@ -103,6 +107,10 @@ TEST_F(HostProgramTest, TheDemonstrationRunWritesTheResultsLineAndTheScreenshots
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(Lines(ReadText(In("wyniki.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+    // The virtual clock of a headless run starts at the real time: the record carries today.
+    EXPECT_NE(ReadText(In("wyniki.jsonl"))
+                  .find("\"StartTime\":\"" + DateToStr(Date()).ToStdString() + "T"),
+        std::string::npos);
     EXPECT_NE(run.out.find("Zadanie 2 na ekranie"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Zadanie 3 na ekranie"), std::string::npos) << run.out;
     // The record, readably: Windows-1250 texts shown as UTF-8.
