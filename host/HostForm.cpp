@@ -5,7 +5,6 @@
 #include "platform/TFont.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
-#include "platform/TScreen.h"
 
 #include <algorithm>
 
@@ -17,12 +16,10 @@ constexpr int kTitleHeight = 40;
 constexpr int kPanelWidth = 608;
 constexpr int kPanelHeight = 375;
 constexpr int kMinResultsWidth = 120;
-constexpr int kMaxResultsWidth = 420;
 constexpr int kButtonWidth = 180;
 constexpr int kButtonHeight = 32;
 constexpr int kStatusHeight = 48;
 constexpr int kResultsGap = 6;
-constexpr int kFrameAllowance = 16; // The window's frame and caption around its client area.
 constexpr TColor kErrorColour = clMaroon;
 
 } // namespace
@@ -30,8 +27,8 @@ constexpr TColor kErrorColour = clMaroon;
 HostForm::HostForm(TComponent* AOwner)
     : TForm(AOwner)
 {
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
+    // The window is the form: the window's frame and title bar are the only ones.
+    SetBorderStyle(bsNone);
     SetCaption("Mirvel");
     Font()->SetName("Arial");
     Font()->SetSize(10);
@@ -73,6 +70,7 @@ HostForm::HostForm(TComponent* AOwner)
     m_resultsHeader->Font()->SetStyle(TFontStyles() << fsBold);
 
     Arrange();
+    SetWindowState(wsMaximized);
 }
 
 HostForm::~HostForm()
@@ -152,20 +150,28 @@ void HostForm::Notification(TComponent* AComponent, TOperation Operation)
         m_panelHome = nullptr;
 }
 
+void HostForm::Resized()
+{
+    TForm::Resized();
+    if (m_resultsBox)
+        Arrange();
+}
+
 void HostForm::Arrange()
 {
     const int panelWidth = m_panel ? m_panel->Width() : kPanelWidth;
     const int panelHeight = m_panel ? m_panel->Height() : kPanelHeight;
-    const int screenWidth = Screen ? Screen->Width() : kPanelWidth * 2;
-    const int resultsWidth = std::clamp(screenWidth - kFrameAllowance - panelWidth - 3 * kMargin,
-        kMinResultsWidth, kMaxResultsWidth);
+    const int resultsLeft = kMargin + panelWidth + kMargin;
+    const int resultsWidth = std::max(kMinResultsWidth, ClientWidth() - resultsLeft - kMargin);
+    const int top = kMargin + kTitleHeight;
+    const int resultsHeight = std::max(
+        panelHeight + kMargin + kButtonHeight + kStatusHeight, ClientHeight() - top - kMargin);
 
     m_title->SetLeft(kMargin);
     m_title->SetTop(kMargin / 2);
     m_typeName->SetLeft(kMargin + m_title->Width() + kMargin);
     m_typeName->SetTop(kMargin / 2 + m_title->Height() - m_typeName->Height() - 3);
 
-    const int top = kMargin + kTitleHeight;
     m_panelPlace->SetBounds(kMargin, top, panelWidth, panelHeight);
     if (m_panel)
         m_panel->SetBounds(kMargin, top, panelWidth, panelHeight);
@@ -176,21 +182,17 @@ void HostForm::Arrange()
     m_status->SetTop(buttonTop);
     m_status->SetWidth(panelWidth - kButtonWidth - kMargin);
 
-    const int resultsLeft = kMargin + panelWidth + kMargin;
-    m_resultsBox->SetBounds(
-        resultsLeft, top, resultsWidth, panelHeight + kMargin + kButtonHeight + kStatusHeight);
+    m_resultsBox->SetBounds(resultsLeft, top, resultsWidth, resultsHeight);
     m_resultsHeader->SetLeft(kResultsGap);
     m_resultsHeader->SetTop(kResultsGap);
     // The newest lines first below the header; what does not fit any more is hidden.
     int y = m_resultsHeader->Top() + m_resultsHeader->Height() + kResultsGap;
     for (auto it = m_results.rbegin(); it != m_results.rend(); ++it) {
         TLabel* line = *it;
+        line->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);
         line->SetLeft(kResultsGap);
         line->SetTop(y);
         line->SetVisible(y + line->Height() <= m_resultsBox->ClientHeight() - kResultsGap);
         y += line->Height() + kResultsGap;
     }
-
-    SetClientWidth(resultsLeft + resultsWidth + kMargin);
-    SetClientHeight(top + m_resultsBox->Height() + kMargin);
 }

@@ -9,7 +9,8 @@ class TButton;
 class TLabel;
 class TPanel;
 
-// The host's own window: the module's title, the module's settings panel borrowed into the
+// The host's own window, filling the screen (the program's window) and following its size: the
+// module's title, the module's settings panel borrowed into the
 // window, a start button, the list of the trainings' results and a status line for what went
 // wrong. The borrowed panel goes back to its own form before the module frees it, and at the
 // latest when this window goes.
@@ -39,6 +40,7 @@ public:
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Resized() override;
 
 private:
     void Arrange();

@@ -116,7 +116,8 @@ std::string HostUsage()
            "\n"
            "Loads the module libtyv_Mirvel.so from the program's folder and shows its settings\n"
            "panel, a start button and the results of the trainings.\n"
-           "  --size WxH         the screen size (default 1024x768)\n"
+           "  --size WxH         the window's size (default 1024x768); the window can be\n"
+           "                     resized and maximised, its form follows\n"
            "  --fullscreen       the window covers the whole display\n"
            "  --results PATH     the results file, one JSON line per training\n"
            "                     (default results.jsonl beside the program)\n"
@@ -130,11 +131,15 @@ std::string HostUsage()
            "                       wait MS     let MS milliseconds pass\n"
            "                       start       click the start button\n"
            "                       shot PATH   a PNG of what the window shows\n"
+           "                       resize W H  give the window a new size (as dragging its\n"
+           "                                   edge does), from 800 600\n"
            "                     '#' begins a comment; the program ends with the script\n"
            "  --virtual-clock    in a window, let the demonstration's or the script's waits\n"
            "                     move the time, which stands still otherwise\n"
            "  --screenshots DIR  PNGs of the settings panel and of each new task\n"
-           "Exit status: 0 done; 1 the module failed or could not be loaded, or a file could\n"
-           "not be written; 2 wrong command line or script; 3 the demonstration's training\n"
-           "did not end as it should.\n";
+           "Without --headless the window needs a display (X11 or Wayland); the program\n"
+           "ends at once when none answers.\n"
+           "Exit status: 0 done; 1 the module failed or could not be loaded, no display\n"
+           "answered, or a file could not be written; 2 wrong command line or script; 3 the\n"
+           "demonstration's training did not end as it should.\n";
 }

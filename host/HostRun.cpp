@@ -17,6 +17,7 @@
 #include "platform/TTimer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,16 @@ fs::path ProgramFolder()
 template <std::size_t size> AnsiString FieldText(const char (&field)[size])
 {
     return AnsiString(field, static_cast<int>(strnlen(field, size)));
+}
+
+// Why no display answered, for the user.
+std::string DisplayProblem()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return "DISPLAY is not set";
+    return std::string("no server answers at ") + (x11 && *x11 ? x11 : wayland);
 }
 
 AnsiString DialogTypeName(TMsgDlgType type)
@@ -181,8 +192,16 @@ bool HostSession::MakeBackend()
             m_backend = std::move(sdl);
             if (m_options.virtualClock)
                 PlatformClock::Current().UseVirtual(startedAt);
+            m_sdl->SetMinimumSize(kMinScreen);
+            if (!m_sdl->SoundError().IsEmpty())
+                m_err << "mirvel-host: sounds are off (" << m_sdl->SoundError().ToUtf8() << ")\n";
+        } catch (const ENoDisplay&) {
+            m_err << "mirvel-host: no display (" << DisplayProblem()
+                  << "); use --headless for the demonstration without a window\n";
+            return false;
         } catch (const Exception& e) {
-            m_err << "mirvel-host: " << e.Message().ToUtf8() << " (--headless runs without one)\n";
+            m_err << "mirvel-host: " << e.Message().ToUtf8()
+                  << "; use --headless for the demonstration without a window\n";
             return false;
         }
     }

@@ -112,6 +112,20 @@ bool TryParseLine(const std::vector<std::string>& words, ScriptCommand& command,
         command.kind = ScriptCommand::Kind::Start;
         if (!arguments(0))
             return false;
+    } else if (name == "resize") {
+        command.kind = ScriptCommand::Kind::Resize;
+        if (!arguments(2))
+            return false;
+        const auto w = TryNumber(words[1], kMinScreen.cx, kMaxScreen.cx);
+        const auto h = TryNumber(words[2], kMinScreen.cy, kMaxScreen.cy);
+        if (!w || !h) {
+            why = "resize wants a size W H from " + std::to_string(kMinScreen.cx) + " "
+                + std::to_string(kMinScreen.cy) + " to " + std::to_string(kMaxScreen.cx) + " "
+                + std::to_string(kMaxScreen.cy) + ", not '" + words[1] + " " + words[2] + "'";
+            return false;
+        }
+        command.x = *w;
+        command.y = *h;
     } else if (name == "shot") {
         command.kind = ScriptCommand::Kind::Shot;
         command.path = rest();

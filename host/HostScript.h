@@ -14,13 +14,14 @@
 //   wait MS      lets MS milliseconds pass
 //   start        a click on the host's start button
 //   shot PATH    writes what the window shows as a PNG
+//   resize W H   gives the window a new size, as the user's dragging of its edge does
 struct ScriptCommand {
-    enum class Kind { Click, Key, Wait, Start, Shot };
+    enum class Kind { Click, Key, Wait, Start, Shot, Resize };
 
     Kind kind { Kind::Wait };
     int line { 0 }; // In the script file, from 1.
-    int x { 0 };
-    int y { 0 };
+    int x { 0 }; // Of a click; the width of a resize.
+    int y { 0 }; // Of a click; the height of a resize.
     std::string key; // An SDL key name.
     TShiftState shift;
     long long ms { 0 };

@@ -59,6 +59,9 @@ void ScriptDriver::Execute(const ScriptCommand& command)
             m_failed = true;
         }
         break;
+    case ScriptCommand::Kind::Resize:
+        m_backend.PushResize(command.x, command.y);
+        break;
     case ScriptCommand::Kind::Wait:
         break;
     }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-// Plays sounds on the default audio device through SDL. The window backend installs it:
-// SoundService::Current().SetOutput(std::make_unique<SdlAudioOutput>()). Opening the device
-// raises Exception when there is none; the recorder then stays in use.
+// Plays sounds on the default audio device through SDL; the window backend installs it when a
+// device opens (SDL's dummy driver counts as none). Opening raises Exception when there is none;
+// the recorder then stays in use.
 class SdlAudioOutput : public SoundOutput {
 public:
     SdlAudioOutput();

@@ -1,7 +1,10 @@
 #include "platform/SdlBackend.h"
 
 #include "platform/Exceptions.h"
+#include "platform/SdlAudioOutput.h"
+#include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "platform/TApplication.h"
 #include "platform/TDateTime.h"
 #include "platform/TForm.h"
 #include "platform/detail/Desktop.h"
@@ -9,6 +12,7 @@
 #include <SDL2/SDL.h>
 #include <cairo.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -113,65 +117,105 @@ TMouseButton ButtonFromSdl(Uint8 button)
 
 struct SdlBackend::Impl {
     SDL_Window* window { nullptr };
-    SDL_Renderer* renderer { nullptr };
-    SDL_Texture* texture { nullptr };
     std::unique_ptr<Surface> screen;
+    std::string title;
     bool virtualClock { false };
     bool quit { false };
     bool cursorHidden { false };
+    bool audioOpen { false };
+
+    // The window's own surface; null when SDL cannot give one.
+    SDL_Surface* WindowSurface() const { return SDL_GetWindowSurface(window); }
+    // Copies a rectangle of the composed screen into the window's surface.
+    void Copy(SDL_Surface* target, const TRect& r) const;
 };
+
+void SdlBackend::Impl::Copy(SDL_Surface* target, const TRect& r) const
+{
+    const TRect area = IntersectRect(
+        r, { 0, 0, std::min(screen->Width(), target->w), std::min(screen->Height(), target->h) });
+    if (area.IsEmpty())
+        return;
+    const auto* from = reinterpret_cast<const Uint8*>(screen->Pixels())
+        + static_cast<std::ptrdiff_t>(area.Top) * screen->Stride() + area.Left * 4;
+    auto* to = static_cast<Uint8*>(target->pixels)
+        + static_cast<std::ptrdiff_t>(area.Top) * target->pitch
+        + area.Left * target->format->BytesPerPixel;
+    SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_ARGB8888, from, screen->Stride(),
+        target->format->format, to, target->pitch);
+}
 
 SdlBackend::SdlBackend(TSize screen, Clock clock, Window window)
     : m_screen(screen)
     , m_impl(std::make_unique<Impl>())
 {
+    // Only a real display: without one SDL would fall back to a window nobody sees. A driver the
+    // user chose is left alone.
+    // Wayland only where a compositor is named: its library complains on every other machine.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHintWithPriority(
+        SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+    // One picture to show needs no OpenGL (nor its threads and libraries).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Exception(AnsiString::FromUtf8(std::string("No window: ") + SDL_GetError()));
+        throw ENoDisplay(AnsiString::FromUtf8(SDL_GetError()));
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (window == Window::FullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_DisplayMode display;
         if ((screen.cx <= 0 || screen.cy <= 0) && SDL_GetDesktopDisplayMode(0, &display) == 0)
             screen = { display.w, display.h };
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
     }
     if (screen.cx <= 0 || screen.cy <= 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Exception("No window: the display's size is unknown");
     }
-    m_screen = screen;
     m_impl->window = SDL_CreateWindow(
         "Mirvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.cx, screen.cy, flags);
     if (m_impl->window)
-        m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (m_impl->renderer)
-        m_impl->texture = SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_ARGB8888,
-            SDL_TEXTUREACCESS_STREAMING, screen.cx, screen.cy);
-    if (!m_impl->texture) {
+        SDL_GetWindowSize(m_impl->window, &screen.cx, &screen.cy);
+    if (!m_impl->window || !m_impl->WindowSurface()) {
         const std::string error = SDL_GetError();
-        if (m_impl->renderer)
-            SDL_DestroyRenderer(m_impl->renderer);
         if (m_impl->window)
             SDL_DestroyWindow(m_impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Exception(AnsiString::FromUtf8("No window: " + error));
     }
-    SDL_RenderSetLogicalSize(m_impl->renderer, screen.cx, screen.cy);
+    m_screen = screen;
     SDL_StartTextInput();
     m_impl->screen = std::make_unique<Surface>(screen.cx, screen.cy);
     m_impl->virtualClock = clock == Clock::Virtual;
     if (m_impl->virtualClock)
         PlatformClock::Current().UseVirtual(kVirtualStartDays);
+    try {
+        auto audio = std::make_unique<SdlAudioOutput>();
+        // The dummy driver takes the samples and plays nothing: the user hears no sound.
+        if (const char* driver = SDL_GetCurrentAudioDriver();
+            driver && SDL_strcmp(driver, "dummy") == 0)
+            throw Exception("no audio device: the dummy driver plays nothing");
+        SoundService::Current().SetOutput(std::move(audio));
+        m_impl->audioOpen = true;
+    } catch (const Exception& e) {
+        m_soundError = e.Message();
+    }
 }
 
 SdlBackend::~SdlBackend()
 {
+    if (m_impl->audioOpen)
+        SoundService::Current().SetOutput(nullptr);
     if (m_impl->virtualClock)
         PlatformClock::Current().UseSystem();
     SDL_StopTextInput();
-    SDL_DestroyTexture(m_impl->texture);
-    SDL_DestroyRenderer(m_impl->renderer);
     SDL_DestroyWindow(m_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::SetMinimumSize(TSize size)
+{
+    SDL_SetWindowMinimumSize(m_impl->window, size.cx, size.cy);
 }
 
 void SdlBackend::Present()
@@ -182,10 +226,47 @@ void SdlBackend::Present()
         SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
         m_impl->cursorHidden = hide;
     }
+    const TCustomForm* active = desktop.ActiveForm();
+    AnsiString caption = active ? active->Caption() : AnsiString();
+    if (caption.IsEmpty() && Application)
+        caption = Application->Title();
+    const std::string title = caption.ToUtf8();
+    if (title != m_impl->title) {
+        SDL_SetWindowTitle(m_impl->window, title.c_str());
+        m_impl->title = title;
+    }
     desktop.ComposeScreen(*m_impl->screen);
-    SDL_UpdateTexture(m_impl->texture, nullptr, m_impl->screen->Pixels(), m_impl->screen->Stride());
-    SDL_RenderClear(m_impl->renderer);
-    SDL_RenderCopy(m_impl->renderer, m_impl->texture, nullptr, nullptr);
+    SDL_Surface* target = m_impl->WindowSurface();
+    if (!target)
+        return;
+    std::vector<SDL_Rect> rects;
+    for (const TRect& changed : desktop.TakeScreenChanges()) {
+        const TRect r = IntersectRect(changed, { 0, 0, target->w, target->h });
+        if (r.IsEmpty())
+            continue;
+        m_impl->Copy(target, r);
+        rects.push_back({ r.Left, r.Top, r.Width(), r.Height() });
+    }
+    if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(m_impl->window, rects.data(), static_cast<int>(rects.size()));
+}
+
+void SdlBackend::ShowAll()
+{
+    SDL_Surface* target = m_impl->WindowSurface();
+    if (!target)
+        return;
+    m_impl->Copy(target, { 0, 0, m_screen.cx, m_screen.cy });
+    SDL_UpdateWindowSurface(m_impl->window);
+}
+
+void SdlBackend::Resize(TSize size)
+{
+    if (size.cx <= 0 || size.cy <= 0 || (size.cx == m_screen.cx && size.cy == m_screen.cy))
+        return;
+    m_screen = size;
+    m_impl->screen = std::make_unique<Surface>(size.cx, size.cy);
+    detail::Desktop::Current().ScreenResized(size);
 }
 
 void SdlBackend::Idle(long long waitMs)
@@ -202,10 +283,9 @@ void SdlBackend::Pump()
 
 void SdlBackend::HandleEvents(long long waitMs)
 {
-    if (detail::Desktop::Current().ScreenDirty()) {
+    const detail::Desktop& desktop = detail::Desktop::Current();
+    if (desktop.ScreenDirty() || desktop.ScreenChangesPending())
         Present();
-        SDL_RenderPresent(m_impl->renderer);
-    }
     SDL_Event event;
     const int timeout = m_impl->virtualClock ? 0 : static_cast<int>(std::max(0LL, waitMs));
     if (!SDL_WaitEventTimeout(&event, timeout))
@@ -249,9 +329,13 @@ void SdlBackend::HandleEvents(long long waitMs)
                 ShiftFromSdl(SDL_GetModState()));
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Resize({ event.window.data1, event.window.data2 });
                 Present();
-                SDL_RenderPresent(m_impl->renderer);
+                ShowAll();
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Present();
+                ShowAll();
             }
             break;
         default:
@@ -263,14 +347,15 @@ void SdlBackend::HandleEvents(long long waitMs)
 bool SdlBackend::ScreenshotWindow(const std::string& path)
 {
     Present();
-    const int w = m_screen.cx;
-    const int h = m_screen.cy;
+    SDL_Surface* shown = m_impl->WindowSurface();
+    if (!shown)
+        return false;
+    const int w = shown->w;
+    const int h = shown->h;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const SDL_Rect all { 0, 0, w, h };
-    const int read = SDL_RenderReadPixels(
-        m_impl->renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    SDL_RenderPresent(m_impl->renderer);
-    if (read != 0)
+    if (SDL_ConvertPixels(w, h, shown->format->format, shown->pixels, shown->pitch,
+            SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4)
+        != 0)
         return false;
     for (std::uint32_t& p : pixels)
         p |= 0xFF000000u; // The window has no alpha of its own.
@@ -317,8 +402,7 @@ bool SdlBackend::PushKey(const std::string& name, TShiftState shift)
 
 void SdlBackend::PushClick(int x, int y)
 {
-    // No window id: the renderer then leaves the point as given, in screen coordinates, also
-    // when a full-screen window scales the screen.
+    // The window shows the screen unscaled: its points are the screen's.
     SDL_Event event {};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x;
@@ -334,4 +418,9 @@ void SdlBackend::PushClick(int x, int y)
         event.button.y = y;
         SDL_PushEvent(&event);
     }
+}
+
+void SdlBackend::PushResize(int width, int height)
+{
+    SDL_SetWindowSize(m_impl->window, width, height);
 }

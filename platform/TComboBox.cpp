@@ -73,8 +73,17 @@ void TComboBox::SetDroppedDown(bool value)
     if (value == m_droppedDown)
         return;
     m_droppedDown = value;
+    m_marked = m_itemIndex;
     detail::Desktop::Current().SetDroppedCombo(value ? this : nullptr);
     Invalidate();
+}
+
+void TComboBox::SetMarked(int index)
+{
+    if (index == m_marked)
+        return;
+    m_marked = index;
+    detail::Desktop::Current().InvalidateDropDown();
 }
 
 void TComboBox::ChooseByUser(int index)
@@ -100,11 +109,51 @@ TRect TComboBox::ListRect() const
     return { 0, Height(), Width(), Height() + rows * ItemHeight() + 2 };
 }
 
+int TComboBox::ItemAt(int Y) const
+{
+    const int rows = std::min(m_items->Count(), m_dropDownCount);
+    const int offset = Y - Height() - 1;
+    const int index = offset < 0 ? -1 : offset / ItemHeight();
+    return index < rows ? index : -1;
+}
+
 void TComboBox::ChooseAt(int Y)
 {
-    const int index = (Y - Height() - 1) / ItemHeight();
+    const int index = ItemAt(Y);
+    if (index < 0)
+        return; // The list's frame: nothing is chosen, the list stays open.
     SetDroppedDown(false);
     ChooseByUser(index);
+}
+
+void TComboBox::PointAt(int Y)
+{
+    if (const int index = ItemAt(Y); index >= 0)
+        SetMarked(index);
+}
+
+bool TComboBox::ListKey(WORD key)
+{
+    const int rows = std::min(m_items->Count(), m_dropDownCount);
+    switch (key) {
+    case VK_DOWN:
+        SetMarked(std::min(rows - 1, m_marked + 1));
+        return true;
+    case VK_UP:
+        SetMarked(std::max(0, m_marked - 1));
+        return true;
+    case VK_RETURN: {
+        const int marked = m_marked;
+        SetDroppedDown(false);
+        ChooseByUser(marked);
+        return true;
+    }
+    case VK_ESCAPE:
+        SetDroppedDown(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TComboBox::KeyDown(WORD& Key, TShiftState Shift)
@@ -203,7 +252,7 @@ void TComboBox::PaintDropDown()
         const TRect row { list.Left + 1, list.Top + 1 + i * itemHeight, list.Right - 1,
             list.Top + 1 + (i + 1) * itemHeight };
         canvas.Font()->SetColor(Font()->Color());
-        if (i == m_itemIndex) {
+        if (i == m_marked) {
             detail::FillSolid(canvas, row, clHighlight);
             canvas.Font()->SetColor(clHighlightText);
         }

@@ -7,8 +7,11 @@
 class TStrings;
 
 // A drop-down list of Items. In csDropDownList style Text is the caption of the selected item.
-// Up/Down (and Home/End) choose with the keys; a click opens the list, a click on an item chooses
-// it. A choice by the user fires OnChange; setting ItemIndex from code fires nothing.
+// Up/Down (and Home/End) choose with the keys; a click (or Alt+Down) opens the list. The open list
+// lies above everything on its form and takes the pointer and the keys: the pointer or Up/Down
+// mark an item, a click on an item or Enter chooses the marked one, Esc or a click outside the
+// list closes it without a change. A choice by the user fires OnChange; setting ItemIndex from
+// code fires nothing.
 class TComboBox : public TCustomControl {
 public:
     explicit TComboBox(TComponent* AOwner);
@@ -45,6 +48,10 @@ private:
     void ChooseByUser(int index);
     void PaintDropDown(); // The open list, on the form above everything.
     void ChooseAt(int Y); // A click on the open list at Y (control coordinates).
+    void PointAt(int Y); // The pointer over the open list at Y marks that item.
+    bool ListKey(WORD key); // A key while the list is open; true when the list took it.
+    int ItemAt(int Y) const; // The item of the open list at Y, or -1.
+    void SetMarked(int index);
     int ItemHeight() const;
     TRect ListRect() const; // The open list, below the box, in control coordinates.
 
@@ -54,5 +61,6 @@ private:
     AnsiString m_editText; // The text of a csDropDown box that matches no item.
     bool m_ctl3D { true };
     bool m_droppedDown { false };
+    int m_marked { -1 }; // The item marked in the open list.
     int m_dropDownCount { 8 };
 };

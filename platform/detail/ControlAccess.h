@@ -36,6 +36,8 @@ public:
     static void PaintDropDown(TComboBox* c) { c->PaintDropDown(); }
     static TRect DropDownRect(const TComboBox* c) { return c->ListRect(); }
     static void ChooseFromList(TComboBox* c, int y) { c->ChooseAt(y); }
+    static void PointAtList(TComboBox* c, int y) { c->PointAt(y); }
+    static bool ListKey(TComboBox* c, WORD key) { return c->ListKey(key); }
 
     static bool DialogKey(TCustomForm* f, WORD key) { return f->DialogKey(key); }
     static bool CloseNow(TCustomForm* f) { return f->CloseNow(); }

@@ -48,6 +48,21 @@ namespace {
         return shift << (button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle);
     }
 
+    // Adds r to a set of dirty rectangles, merged with one it overlaps; too many make all dirty.
+    void AddRect(std::vector<TRect>& rects, const TRect& r, bool& all)
+    {
+        for (TRect& d : rects)
+            if (Overlap(d, r)) {
+                d = Union(d, r);
+                return;
+            }
+        rects.push_back(r);
+        if (rects.size() > kMaxDirtyRects) {
+            all = true;
+            rects.clear();
+        }
+    }
+
 } // namespace
 
 WatchedControl::WatchedControl(TControl* control)
@@ -78,6 +93,7 @@ void Desktop::RemoveForm(TCustomForm* form)
     std::erase(m_modal, form);
     m_cache.erase(form);
     m_screenDirty = true;
+    m_screenAll = true;
 }
 
 void Desktop::BringToTop(TCustomForm* form)
@@ -88,6 +104,7 @@ void Desktop::BringToTop(TCustomForm* form)
     m_forms.erase(it);
     m_forms.push_back(form);
     m_screenDirty = true;
+    m_screenAll = true;
 }
 
 TCustomForm* Desktop::ActiveForm() const
@@ -163,12 +180,25 @@ void Desktop::SetDroppedCombo(TComboBox* combo)
 {
     if (m_dropped == combo)
         return;
-    if (m_dropped)
-        if (TCustomForm* form = GetParentForm(m_dropped))
-            Invalidate(form, { 0, 0, form->Width(), form->Height() });
+    InvalidateDropDown();
     m_dropped = combo;
     if (combo)
         InvalidateControl(combo);
+    InvalidateDropDown();
+}
+
+void Desktop::InvalidateDropDown()
+{
+    if (!m_dropped)
+        return;
+    TCustomForm* form = GetParentForm(m_dropped);
+    if (!form)
+        return;
+    const TRect list = ControlAccess::DropDownRect(m_dropped);
+    const TPoint origin = ClientOriginInForm(m_dropped);
+    Invalidate(form,
+        { origin.X + list.Left, origin.Y + list.Top, origin.X + list.Right,
+            origin.Y + list.Bottom });
 }
 
 void Desktop::KeyDown(WORD key, TShiftState shift)
@@ -177,6 +207,8 @@ void Desktop::KeyDown(WORD key, TShiftState shift)
     if (!active)
         return;
     try {
+        if (m_dropped && !shift.Contains(ssAlt) && ControlAccess::ListKey(m_dropped, key))
+            return;
         WatchedControl form(active);
         if (active->KeyPreview()) {
             ControlAccess::KeyDown(active, key, shift);
@@ -256,6 +288,13 @@ void Desktop::MouseMove(TPoint screen, TShiftState shift)
 {
     m_cursorPos = screen;
     try {
+        if (m_dropped && !m_capture) {
+            // The open list has the pointer.
+            const TPoint local = m_dropped->ScreenToClient(screen);
+            if (ControlAccess::DropDownRect(m_dropped).Contains(local))
+                ControlAccess::PointAtList(m_dropped, local.Y);
+            return;
+        }
         TControl* target = m_capture;
         if (!target) {
             TCustomForm* form = FormAt(screen);
@@ -283,10 +322,9 @@ void Desktop::MouseDown(TMouseButton button, TPoint screen, TShiftState shift)
                 ControlAccess::ChooseFromList(combo, local.Y);
                 return;
             }
+            // A click outside the list only closes it, on the box as anywhere else.
             combo->SetDroppedDown(false);
-            if (local.X >= 0 && local.Y >= 0 && local.X < combo->Width()
-                && local.Y < combo->Height())
-                return; // A click on the box closes the list it opened.
+            return;
         }
         if (m_capture)
             return; // Another button is already down.
@@ -333,22 +371,20 @@ void Desktop::MouseUp(TMouseButton button, TPoint screen, TShiftState shift)
 void Desktop::Invalidate(TCustomForm* form, const TRect& rect)
 {
     m_screenDirty = true;
+    if (!form->Parent() && !m_screenAll) {
+        const TRect onScreen
+            = IntersectRect({ form->Left() + rect.Left, form->Top() + rect.Top,
+                                form->Left() + rect.Right, form->Top() + rect.Bottom },
+                form->BoundsRect());
+        if (!onScreen.IsEmpty())
+            AddRect(m_screenRects, onScreen, m_screenAll);
+    }
     FormCache& cache = m_cache[form];
     if (cache.all)
         return;
     const TRect r = IntersectRect(rect, { 0, 0, form->Width(), form->Height() });
-    if (r.IsEmpty())
-        return;
-    for (TRect& d : cache.dirty)
-        if (Overlap(d, r)) {
-            d = Union(d, r);
-            return;
-        }
-    cache.dirty.push_back(r);
-    if (cache.dirty.size() > kMaxDirtyRects) {
-        cache.all = true;
-        cache.dirty.clear();
-    }
+    if (!r.IsEmpty())
+        AddRect(cache.dirty, r, cache.all);
 }
 
 void Desktop::InvalidateControl(TControl* control)
@@ -416,10 +452,49 @@ void Desktop::ComposeScreen(Surface& screen)
     if (!covered)
         screen.Fill(kDesktopColor);
     TCanvas* canvas = screen.Canvas();
+    std::vector<std::pair<const TCustomForm*, TRect>> composed;
     for (TCustomForm* form : m_forms)
-        if (form->Visible() && !form->Parent())
+        if (form->Visible() && !form->Parent()) {
             canvas->DrawSurface(form->Left(), form->Top(), Render(form));
+            composed.emplace_back(form, form->BoundsRect());
+        }
+    // Forms that moved, came or went change more than what they invalidated.
+    const TSize size { screen.Width(), screen.Height() };
+    if (composed != m_composed || size.cx != m_composedSize.cx || size.cy != m_composedSize.cy) {
+        m_screenAll = true;
+        m_screenRects.clear();
+    }
+    m_composed = std::move(composed);
+    m_composedSize = size;
     m_screenDirty = false;
+}
+
+std::vector<TRect> Desktop::TakeScreenChanges()
+{
+    std::vector<TRect> rects;
+    if (m_screenAll)
+        rects.push_back({ 0, 0, m_composedSize.cx, m_composedSize.cy });
+    else
+        rects.swap(m_screenRects);
+    m_screenRects.clear();
+    m_screenAll = false;
+    return rects;
+}
+
+void Desktop::ScreenResized(TSize size)
+{
+    // A copy: a form's resize handler may make or free forms.
+    const std::vector<TCustomForm*> forms = m_forms;
+    for (TCustomForm* form : forms) {
+        if (form->Parent() || std::find(m_forms.begin(), m_forms.end(), form) == m_forms.end())
+            continue;
+        if (form->WindowState() == wsMaximized)
+            form->SetBounds(0, 0, size.cx, size.cy);
+        else if (form->Visible())
+            form->SetPosition(form->Position());
+    }
+    m_screenAll = true;
+    m_screenDirty = true;
 }
 
 TPoint Desktop::ClientOriginInForm(const TControl* control)

@@ -64,6 +64,8 @@ public:
     // The combo box whose list is open (one at a time), or null.
     TComboBox* DroppedCombo() const { return m_dropped; }
     void SetDroppedCombo(TComboBox* combo);
+    // Repaints the open list's area, which lies outside its combo box.
+    void InvalidateDropDown();
 
     // Painting. Rectangles are in the form's window coordinates.
     void Invalidate(TCustomForm* form, const TRect& rect);
@@ -76,6 +78,13 @@ public:
     void ComposeScreen(Surface& screen);
     // Anything drawn since the last compose.
     bool ScreenDirty() const { return m_screenDirty; }
+    // The rectangles of the screen that changed in the composes since the last call (the whole
+    // screen after forms moved, came, went or changed their order), for a window that shows
+    // only what changed.
+    std::vector<TRect> TakeScreenChanges();
+    bool ScreenChangesPending() const { return m_screenAll || !m_screenRects.empty(); }
+    // The screen got a new size: the maximised forms take it, centred forms are centred again.
+    void ScreenResized(TSize size);
 
     // Where a control's client area starts in its form's window coordinates.
     static TPoint ClientOriginInForm(const TControl* control);
@@ -108,6 +117,11 @@ private:
     std::vector<TControl**> m_watches;
     TCursor m_screenCursor { crDefault };
     bool m_screenDirty { true };
+    // What changed on the screen since TakeScreenChanges, in screen coordinates.
+    std::vector<TRect> m_screenRects;
+    bool m_screenAll { true };
+    std::vector<std::pair<const TCustomForm*, TRect>> m_composed; // The forms last composed.
+    TSize m_composedSize;
 };
 
 // A pointer to a control that turns null when the control is destroyed: dispatch code holds its

@@ -293,7 +293,7 @@ TEST_F(HostScriptRunTest, ATrainingOfTheModuleHandsOverTheClickedSetting)
     Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
     fs::copy_file(MIRVEL_HOST_FIXTURE, In("tyv_Mirvel.dat"));
 
-    const ProgramRun run = Run("click 467 245  # the check box \"słuchowa\" of the panel\n"
+    const ProgramRun run = Run("click 460 118  # the check box \"słuchowa\" of the panel\n"
                                "start\n"
                                "wait 8000      # the intro, then the first task\n"
                                "shot task.png\n"
@@ -317,8 +317,8 @@ TEST_F(HostScriptRunTest, ATrainingOfTheModuleHandsOverTheClickedSetting)
     EXPECT_EQ(task->PixelColor(460, 700), clWhite); // The strip's button "GOTOWE".
     const auto host = Surface::TryLoadPng(In("host.png").string());
     ASSERT_TRUE(host);
-    EXPECT_EQ(host->PixelColor(5, 5), clTeal); // The screen around the host window.
-    EXPECT_EQ(host->PixelColor(467, 245), clBlack); // The tick of "słuchowa".
+    EXPECT_EQ(host->PixelColor(5, 5), 0xF0F0F0); // The host's form (clBtnFace) fills the window.
+    EXPECT_EQ(host->PixelColor(460, 118), clBlack); // The tick of "słuchowa".
 }
 
 TEST_F(HostScriptRunTest, ATrainingStillOpenWhenTheScriptEndsIsClosedAndHandsOver)
