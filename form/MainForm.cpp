@@ -14,6 +14,7 @@
 #include "platform/TFont.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "platform/TScreen.h"
 #include "platform/TShape.h"
 #include "platform/TTimer.h"
 
@@ -231,6 +232,7 @@ void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
     TimerSec->SetEnabled(false);
     closeTraining();
     freeTrainingControls();
+    Screen->SetCursor(m_screenCursor);
 }
 
 void TMirvelMainForm::freeTrainingControls()

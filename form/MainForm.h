@@ -256,6 +256,7 @@ private:
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.
+    TCursor m_screenCursor { crDefault }; // The screen's cursor before the form was shown.
 };
 
 // The two forms the host reaches, exported as the data symbols "_MirvelMainForm" and

@@ -47,6 +47,7 @@ AnsiString DataFilePath()
 
 void TMirvelMainForm::FormShow(TObject*)
 {
+    m_screenCursor = Screen->Cursor(); // A touch screen's training hides it; FormClose restores.
     if (LoadFailed) {
         Close();
         return;

@@ -268,6 +268,21 @@ TEST_F(TrainingTest, EscEndsTheTrainingAsTheUsersBreak)
     EXPECT_EQ(LogLinesOf("Ustawienia: ").back(), ResultsLine(1, 1, 1, 0, 1, 0));
 }
 
+TEST_F(TrainingTest, ATouchScreensTrainingHidesThePointerAndGivesItBackAtTheClose)
+{
+    SetChecked(Panel().CkEkran, true);
+    Screen->SetCursor(crHourGlass);
+    TCursor during = crDefault;
+    At(3, [&] { during = Screen->Cursor(); });
+    At(4, [&] { Press(VK_ESCAPE); });
+
+    Train();
+
+    EXPECT_EQ(during, crNone);
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    Screen->SetCursor(crDefault);
+}
+
 TEST_F(TrainingTest, EscDuringTheClosingMessageClosesAtOnce)
 {
     At(8, [&] { Press(VK_ESCAPE); });
