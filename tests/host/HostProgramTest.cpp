@@ -2,12 +2,17 @@
 // headless; what it prints, writes and exits with.
 #include "platform/Surface.h"
 #include "platform/TDateTime.h"
+#include "platform/Types.h"
 #include "tests/engine/TestFolder.h"
 #include "tests/platform/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -75,9 +80,12 @@ protected:
         const std::string leaks
             = wrapper.empty() && display.empty() ? "" : " ASAN_OPTIONS=detect_leaks=0";
         const std::string onDisplay = display.empty() ? "" : " DISPLAY=" + display;
+        // No sound card is needed unless the run asks for an audio driver of its own.
+        const std::string audio = environment.find("SDL_AUDIODRIVER=") == std::string::npos
+            ? " SDL_AUDIODRIVER=dummy "
+            : " ";
         const std::string command = "cd '" + root.string() + "' && " + environment + leaks
-            + onDisplay + " SDL_AUDIODRIVER=dummy " + wrapper + " ./mirvel-host " + args
-            + " > out.txt 2> err.txt";
+            + onDisplay + audio + wrapper + " ./mirvel-host " + args + " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -275,12 +283,14 @@ protected:
         if (!m_display.Display())
             GTEST_SKIP() << "no X display and Xvfb could not start";
     }
-    ProgramRun Run(const std::string& script)
+    // options: more of the command line; environment: as Start's.
+    ProgramRun Run(const std::string& script, const std::string& options = "--virtual-clock",
+        const std::string& environment = "")
     {
         m_folder.Write("script.txt", script);
         // The clock moves only by the script's waits; the limit is for a host that hangs.
         return Start(
-            "--script script.txt --virtual-clock", "", "timeout 300", *m_display.Display());
+            "--script script.txt " + options, environment, "timeout 300", *m_display.Display());
     }
 
     VirtualDisplay m_display;
@@ -343,6 +353,173 @@ TEST_F(HostScriptRunTest, AShotThatCannotBeWrittenFailsTheRunAndTheScriptGoesOn)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("brak/okno.png (wiersz 1)"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(In("okno.png")));
+}
+
+// The window is the host's form at every size: no screen around it, no title bar of its own.
+TEST_F(HostScriptRunTest, TheHostsFormIsTheWindowAtEverySize)
+{
+    Install("libhost_fake_module.so");
+    const TSize sizes[] = { { 1024, 768 }, { 1366, 768 }, { 1920, 1080 } };
+    for (const TSize size : sizes) {
+        SCOPED_TRACE(size.cx);
+
+        const ProgramRun run = Run("shot host.png\n",
+            "--virtual-clock --size " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const auto host = Surface::TryLoadPng(In("host.png").string());
+        ASSERT_TRUE(host);
+        EXPECT_EQ(host->Width(), size.cx);
+        EXPECT_EQ(host->Height(), size.cy);
+        // The form's own colour in every corner and along the top, where a title bar was.
+        for (const TPoint p : { TPoint { 0, 0 }, TPoint { size.cx - 1, 0 },
+                 TPoint { 0, size.cy - 1 }, TPoint { size.cx - 1, size.cy - 1 },
+                 TPoint { size.cx / 2, 2 }, TPoint { size.cx - 200, 8 } })
+            EXPECT_EQ(host->PixelColor(p.X, p.Y), 0xF0F0F0u) << p.X << "," << p.Y;
+        // The module's panel at the form's top left, the results list up to its right edge.
+        EXPECT_EQ(host->PixelColor(12 + 200, 52 + 150), clBlue);
+        EXPECT_EQ(host->PixelColor(size.cx - 20, size.cy / 2), clWhite);
+    }
+}
+
+TEST_F(HostProgramTest, WithoutADisplayTheWindowRunEndsAtOnceAndSaysWhy)
+{
+    Install("libhost_fake_module.so");
+    const std::string advice = "; use --headless for the demonstration without a window\n";
+    struct Case {
+        const char* name;
+        const char* environment;
+        std::string error;
+    };
+    const Case cases[] = {
+        { "no DISPLAY", "unset DISPLAY WAYLAND_DISPLAY;",
+            "mirvel-host: no display (DISPLAY is not set)" + advice },
+        { "no server", "unset WAYLAND_DISPLAY; DISPLAY=:4321",
+            "mirvel-host: no display (no server answers at :4321)" + advice },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+
+        const ProgramRun run = Start("", c.environment, "timeout 5");
+
+        EXPECT_EQ(run.status, 1); // Not timeout's 124.
+        EXPECT_EQ(run.err, c.error);
+    }
+}
+
+// A WAV of 0.2 s: a 441 Hz tone at the audio device's own rate, in mono.
+std::vector<std::int16_t> Tone()
+{
+    std::vector<std::int16_t> samples(8820);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i]
+            = static_cast<std::int16_t>(12000.0 * std::cos(2 * 3.14159265358979 * 441 * i / 44100));
+    return samples;
+}
+
+std::string WavBytes(const std::vector<std::int16_t>& samples)
+{
+    const auto word = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string wav = "RIFF";
+    word(wav, 36 + data, 4);
+    wav += "WAVEfmt ";
+    word(wav, 16, 4);
+    word(wav, 1, 2); // PCM
+    word(wav, 1, 2); // mono
+    word(wav, 44100, 4);
+    word(wav, 44100 * 2, 4);
+    word(wav, 2, 2);
+    word(wav, 16, 2);
+    wav += "data";
+    word(wav, data, 4);
+    for (const std::int16_t sample : samples)
+        word(wav, static_cast<std::uint16_t>(sample), 2);
+    return wav;
+}
+
+// The module in a window with sound, as a user runs it: a choice in each drop-down list of the
+// panel, "słuchowa" checked, the window made larger, a training begun. The audio device is SDL's
+// disk writer, so what the user would hear is in a file.
+TEST_F(HostScriptRunTest, ATrainingWithSoundAfterAChoiceInEachListAndAResize)
+{
+    Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
+    fs::create_directory(In("data"));
+    for (const auto& text : fs::directory_iterator(MIRVEL_HOST_DATA_DIR))
+        fs::copy_file(text.path(), In("data") / text.path().filename());
+    const std::vector<std::int16_t> tone = Tone();
+    std::ofstream(In("data")
+            / "Prosz\xC4\x99 wpisa\xC4\x87 brakuj\xC4\x85"
+              "ce litery.wav",
+        std::ios::binary)
+        << WavBytes(tone);
+    const std::string pack = "'" + (BinDir() / "resdat").string() + "' pack --text-cp1250-crlf '"
+        + In("data").string() + "' '" + In("tyv_Mirvel.dat").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+
+    // On the real clock: the device takes the samples at their own pace.
+    const ProgramRun run = Run("click 180 200  # \"Informacja\"\n"
+                               "wait 300\n"
+                               "shot list.png\n"
+                               "click 180 254  # its third item, \"wszystko\"\n"
+                               "click 180 226  # \"Tempo zadania\"\n"
+                               "wait 100\n"
+                               "click 400 300  # outside the list: no change\n"
+                               "click 180 226\n"
+                               "wait 100\n"
+                               "click 180 280  # its third item, \"szybkie\"\n"
+                               "click 460 118  # \"słuchowa\"\n"
+                               "resize 1366 900\n"
+                               "wait 300\n"
+                               "shot host.png\n"
+                               "start\n"
+                               "wait 1500     # the intro, with its spoken instruction\n"
+                               "shot task.png\n"
+                               "key Escape\n",
+        "", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + In("audio.raw").string() + "'");
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("sounds are off"), std::string::npos) << run.err;
+    const std::vector<std::string> lines = Lines(ReadText(In("results.jsonl")));
+    ASSERT_EQ(lines.size(), 1u) << run.out << run.err;
+    for (const char* setting : { "MirvelCBInfoPanel=wszystko; ", "MirvelCBSzybkosc=szybkie; ",
+             "MirvelCkInformacjaSluchowa=1; " })
+        EXPECT_NE(lines[0].find(setting), std::string::npos) << lines[0];
+    // The open list over the panel: its white rows where the group's colour was.
+    const auto list = Surface::TryLoadPng(In("list.png").string());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->PixelColor(215, 250), clWhite);
+    // The host's form and then the exercise form follow the window's new size.
+    const auto host = Surface::TryLoadPng(In("host.png").string());
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->Width(), 1366);
+    EXPECT_EQ(host->Height(), 900);
+    EXPECT_EQ(host->PixelColor(1360, 890), 0xF0F0F0u);
+    const auto task = Surface::TryLoadPng(In("task.png").string());
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->Width(), 1366);
+    EXPECT_EQ(task->PixelColor(1300, 100), 0xA4D27D); // The exercise form's background.
+    // The control strip along the bottom, across the whole width.
+    EXPECT_NE(task->PixelColor(100, 850), 0xA4D27D);
+    EXPECT_EQ(task->PixelColor(1360, 850), task->PixelColor(100, 850));
+
+    // What the device was given: silence, then the tone in both channels at 16 bits (SDL's
+    // conversion through floats may move a sample by a step or two).
+    const std::string raw = ReadText(In("audio.raw"));
+    std::vector<std::int16_t> device(raw.size() / 2);
+    std::memcpy(device.data(), raw.data(), device.size() * 2);
+    std::size_t start = 0;
+    while (start < device.size() && std::abs(device[start]) < 1000)
+        ++start;
+    ASSERT_GE(device.size(), start + 2 * tone.size()) << raw.size();
+    int worst = 0;
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        for (int channel = 0; channel < 2; ++channel)
+            worst = std::max(worst, std::abs(device[start + 2 * i + channel] - tone[i]));
+    EXPECT_LE(worst, 4);
 }
 
 } // namespace
