@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev libfreetype-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core
-    libjpeg62-turbo-dev libsdl2-dev
+    libjpeg62-turbo-dev libsdl2-dev libx11-dev
     xvfb xauth
     clang-format valgrind
     clang libclang-rt-14-dev
