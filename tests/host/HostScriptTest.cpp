@@ -17,11 +17,12 @@ TEST(HostScriptTest, ReadsEachCommandWithItsLineSkippingBlanksAndComments)
                                              "wait 8000\n"
                                              "key ctrl+shift+F11\n"
                                              "key Escape\n"
-                                             "shot my shots/task.png\n",
+                                             "shot my shots/task.png\n"
+                                             "resize 1366 768\n",
         error);
 
     ASSERT_TRUE(commands) << error;
-    ASSERT_EQ(commands->size(), 6u);
+    ASSERT_EQ(commands->size(), 7u);
     const ScriptCommand& click = (*commands)[0];
     EXPECT_EQ(click.kind, Kind::Click);
     EXPECT_EQ(click.line, 2);
@@ -39,6 +40,10 @@ TEST(HostScriptTest, ReadsEachCommandWithItsLineSkippingBlanksAndComments)
     EXPECT_EQ((*commands)[4].shift, TShiftState {});
     EXPECT_EQ((*commands)[5].kind, Kind::Shot);
     EXPECT_EQ((*commands)[5].path, "my shots/task.png");
+    const ScriptCommand& resize = (*commands)[6];
+    EXPECT_EQ(resize.kind, Kind::Resize);
+    EXPECT_EQ(resize.x, 1366);
+    EXPECT_EQ(resize.y, 768);
 }
 
 struct KeyCase {
@@ -87,6 +92,9 @@ const BadScript kBadScripts[] = {
     { "wait past a day", "wait 86400001", "line 1: wait wants milliseconds" },
     { "start with an argument", "start now", "line 1: start wants 0 arguments" },
     { "shot without a path", "\n\nshot", "line 3: shot wants 1 argument" },
+    { "resize below the smallest window", "resize 640 480",
+        "line 1: resize wants a size W H from 800 600" },
+    { "resize without a height", "resize 1024", "line 1: resize wants 2 arguments" },
 };
 
 TEST(HostScriptTest, RefusesAWrongLineWithItsNumberAndTheReason)

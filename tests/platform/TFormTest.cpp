@@ -1,9 +1,11 @@
 #include "UiFixture.h"
 #include "platform/Exceptions.h"
+#include "platform/Surface.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TLabel.h"
 #include "platform/TScreen.h"
+#include "platform/detail/Desktop.h"
 
 #include <string>
 #include <vector>
@@ -253,6 +255,53 @@ TEST_F(TFormTest, ScreenCentredFormsStandInTheMiddle)
 
     EXPECT_EQ(form->Left(), 412);
     EXPECT_EQ(form->Top(), 334);
+}
+
+// A window that the user resizes gives the screen its new size.
+TEST_F(TFormTest, ANewScreenSizeResizesTheMaximisedFormsAndCentresTheCentredOnes)
+{
+    form->SetWindowState(wsMaximized);
+    int resizes = 0;
+    form->OnResize = [&](TObject*) { ++resizes; };
+    TForm dialog(nullptr);
+    dialog.SetBounds(0, 0, 200, 100);
+    dialog.SetPosition(poScreenCenter);
+    dialog.Show();
+    TForm placed(nullptr);
+    placed.SetBounds(10, 20, 200, 100);
+    placed.Show();
+
+    HeadlessBackend resized({ 1366, 900 }); // The screen of the new size.
+    detail::Desktop::Current().ScreenResized({ 1366, 900 });
+
+    EXPECT_EQ(form->BoundsRect(), Bounds(0, 0, 1366, 900));
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(dialog.BoundsRect(), Bounds(583, 400, 200, 100));
+    EXPECT_EQ(placed.BoundsRect(), Bounds(10, 20, 200, 100));
+}
+
+// What a window sends to the display after a change: only the changed rectangles while the
+// forms stay where they are, the whole screen when one moves.
+TEST_F(TFormTest, TheScreenTellsWhatChangedSinceItWasLastShown)
+{
+    TLabel* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(10, 10, 50, 20);
+    form->Show();
+    detail::Desktop& desktop = detail::Desktop::Current();
+    backend.CaptureScreen();
+    desktop.TakeScreenChanges();
+
+    label->SetCaption("nowy");
+    backend.CaptureScreen();
+
+    EXPECT_EQ(desktop.TakeScreenChanges(), std::vector<TRect> { Bounds(110, 60, 50, 20) });
+    EXPECT_TRUE(desktop.TakeScreenChanges().empty());
+
+    form->SetLeft(120);
+    backend.CaptureScreen();
+
+    EXPECT_EQ(desktop.TakeScreenChanges(), std::vector<TRect> { Bounds(0, 0, 1024, 768) });
 }
 
 TEST_F(TFormTest, AModalLoopWithNothingScriptedFailsInsteadOfHanging)
