@@ -69,7 +69,8 @@ HostForm::HostForm(TComponent* AOwner)
     m_resultsBox->SetColor(clWhite);
     m_resultsHeader = new TLabel(this);
     m_resultsHeader->SetParent(m_resultsBox);
-    m_resultsHeader->SetCaption("Wyniki treningów");
+    m_resultsHeader->SetWordWrap(true);
+    m_resultsHeader->SetCaption("Wyniki treningów (wynik od -100 do 100)");
     m_resultsHeader->Font()->SetStyle(TFontStyles() << fsBold);
 
     Arrange();
@@ -180,6 +181,7 @@ void HostForm::Arrange()
     m_resultsBox->SetBounds(
         resultsLeft, top, resultsWidth, panelHeight + kMargin + kButtonHeight + kStatusHeight);
     m_resultsHeader->SetLeft(kResultsGap);
+    m_resultsHeader->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);
     m_resultsHeader->SetTop(kResultsGap);
     // The newest lines first below the header; what does not fit any more is hidden.
     int y = m_resultsHeader->Top() + m_resultsHeader->Height() + kResultsGap;
