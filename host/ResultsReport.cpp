@@ -193,8 +193,10 @@ AnsiString ResultsSummary(const HostResults& results)
         + MinutesText(r.CzasPracy) + ", przerwy " + MinutesText(r.PauseTime) + "\n";
     if (!HasAnswerTimes(r))
         return text + "czas odpowiedzi " + kNoValue;
-    return text + "czas odpowiedzi " + Decimal(r.MinTime, 0) + "–" + Seconds(r.MaxTime)
-        + ", średnio " + Seconds(r.MeanTime);
+    const AnsiString shortest = Decimal(r.MinTime, 0);
+    const AnsiString longest = Decimal(r.MaxTime, 0);
+    return text + "czas odpowiedzi " + (shortest == longest ? AnsiString() : shortest + "–")
+        + longest + " s, średnio " + Seconds(r.MeanTime);
 }
 
 std::vector<AnsiString> DescribeResults(const HostResults& results, RecordOf kind)

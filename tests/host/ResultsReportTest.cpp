@@ -51,6 +51,18 @@ TEST(ResultsReportTest, TheSummaryOfATrainingWithoutAnswersSaysSoInPlaceOfTheLev
         "czas 1:10, przerwy 0:04");
 }
 
+TEST(ResultsReportTest, AnswerTimesThatAreAllOneShowOnce)
+{
+    TRN_RESULTS r = Training();
+    r.MinTime = 14.0f;
+    r.MaxTime = 14.0f;
+    r.MeanTime = 14.0f;
+
+    const AnsiString summary = ResultsSummary(CopyResults(r));
+
+    EXPECT_NE(summary.Pos("\nczas odpowiedzi 14 s, średnio 14 s"), 0) << summary.c_str();
+}
+
 TEST(ResultsReportTest, AnswersThatAllRanOutOfTimeHaveNoAnswerTimes)
 {
     TRN_RESULTS r = Training();
