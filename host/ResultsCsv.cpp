@@ -35,6 +35,8 @@ std::string IfAnswers(const TRN_RESULTS& r, std::string text)
 // "2023-03-14" and "12:00:05".
 std::pair<std::string, std::string> DateAndTime(TDateTime start)
 {
+    if (!IsCalendarTime(start))
+        return {};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDate(start, year, month, day);
     DecodeTime(start, hour, minute, second, ms);

@@ -82,6 +82,8 @@ AnsiString MinutesText(TDateTime span)
 // "14.03.2023 12:00", with ":05" when seconds are asked for.
 AnsiString StartText(TDateTime start, bool withSeconds)
 {
+    if (!IsCalendarTime(start))
+        return kNoValue;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDate(start, year, month, day);
     DecodeTime(start, hour, minute, second, ms);
@@ -165,14 +167,23 @@ std::string DecimalText(double value, int decimals)
     if (!std::isfinite(value))
         return {};
     const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(value * scale) / scale;
+    const double scaled = value * scale;
+    // So large a number has no decimals to round.
+    double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : value;
     if (rounded == 0.0)
         rounded = 0.0; // No "-0".
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-    std::string result = text;
+    std::string result(
+        static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, rounded)), '\0');
+    std::snprintf(result.data(), result.size() + 1, "%.*f", decimals, rounded);
     std::replace(result.begin(), result.end(), '.', ',');
     return result;
+}
+
+bool IsCalendarTime(TDateTime value)
+{
+    constexpr double kFirstDay = -693593.0; // 0001-01-01.
+    constexpr double kDayAfterLast = 2958466.0; // 10000-01-01.
+    return double(value) >= kFirstDay && double(value) < kDayAfterLast;
 }
 
 long long WholeSeconds(TDateTime span)

@@ -32,6 +32,8 @@ bool HasAnswerTimes(const TRN_RESULTS& record);
 // A number rounded half away from zero to that many decimals, with a decimal comma ("47,6",
 // "-3", never "-0,0"); empty when it is not finite.
 std::string DecimalText(double value, int decimals);
+// A time the calendar can show: from the year 1 to 9999.
+bool IsCalendarTime(TDateTime value);
 // The whole seconds of a span (a fraction of a day), as a clock shows them; 0 when negative.
 long long WholeSeconds(TDateTime span);
 

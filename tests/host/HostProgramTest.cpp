@@ -295,6 +295,19 @@ TEST_F(HostProgramTest, ATrainingThatRunsOutOfTasksEndsTheDemonstrationEarly)
     EXPECT_EQ(Lines(ReadText(In("results.jsonl"))).size(), 1u);
 }
 
+TEST_F(HostProgramTest, ASpreadsheetFileThatCannotBeWrittenFailsTheRun)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Start("--headless --demo 1 --results-csv brak/tabela.csv");
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w w brak/tabela.csv."),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+}
+
 struct Refusal {
     const char* name;
     const char* moduleFile; // Installed as the module; null: none.
@@ -311,6 +324,8 @@ const Refusal kRefusals[] = {
         { "--demo needs a value", "usage: mirvel-host" } },
     { "a script that is not there", "libhost_fake_module.so", "--script nic.txt", 2,
         { "nic.txt: cannot be read" } },
+    { "one file for both results", "libhost_fake_module.so", "--headless --results w.csv", 2,
+        { "need two files, not w.csv for both" } },
 };
 
 TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)

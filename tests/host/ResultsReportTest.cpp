@@ -51,6 +51,14 @@ TEST(ResultsReportTest, TheSummaryOfATrainingWithoutAnswersSaysSoInPlaceOfTheLev
         "czas 1:10, przerwy 0:04");
 }
 
+TEST(ResultsReportTest, AStartOffTheCalendarIsShownAsNone)
+{
+    TRN_RESULTS r = Training();
+    r.StartTime = std::numeric_limits<double>::quiet_NaN();
+
+    EXPECT_EQ(DescribeResults(CopyResults(r))[0], "Wyniki treningu: —, ukończony, przerwany");
+}
+
 TEST(ResultsReportTest, AnswerTimesThatAreAllOneShowOnce)
 {
     TRN_RESULTS r = Training();
@@ -224,6 +232,14 @@ TEST(ResultsReportTest, DecimalsAreRoundedWithADecimalComma)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DecimalText(c.value, c.decimals), c.text);
     }
+}
+
+TEST(ResultsReportTest, ANumberTooLargeForItsDecimalsIsWrittenWhole)
+{
+    const std::string text = DecimalText(1e308, 1);
+
+    EXPECT_EQ(text.size(), 309u + 2u) << text; // All its digits, then ",0".
+    EXPECT_TRUE(text.ends_with(",0")) << text;
 }
 
 TEST(ResultsReportTest, SpansCountTheWholeSecondsAClockShows)
