@@ -1,5 +1,6 @@
 // Writes the seed corpus of each fuzz target into <folder>/<target>/: small valid inputs made
-// by our own writers, from which the fuzzers start mutating.
+// by our own writers (or laid out as the target reads them), from which the fuzzers start
+// mutating.
 #include "engine/ResdatWriter.h"
 #include "tests/platform/GfxFixtures.h"
 
@@ -111,6 +112,40 @@ std::vector<Seed> WavSeeds()
     };
 }
 
+// A results record as the spreadsheet fuzzer reads it: the numbers in the record's order, then
+// the snapshot, the script and the file's header, separated by NULs.
+std::string ResultsInput(double start, std::int32_t total, float score, const std::string& props,
+    const std::string& script, const std::string& header)
+{
+    std::string bytes;
+    const auto put = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(start);
+    put(65.5 / 86400.0);
+    put(4.0 / 86400.0);
+    for (const std::int32_t value : { 1, 0, 1, 2, total - 1, 1, total, 0, 2, 0, 1 })
+        put(value);
+    for (const float value : { score, 2.0f, 12.0f, 5.9285717f })
+        put(value);
+    put(99.0);
+    put(std::uint8_t { 1 });
+    return bytes + props + '\0' + script + '\0' + header;
+}
+
+std::vector<Seed> ResultsCsvSeeds()
+{
+    return {
+        { "training",
+            ResultsInput(45000.5, 4, 47.619049f,
+                "MirvelCBSzybkosc=normalne; MirvelCkPoziom=1; MirvelEPoziom=2; ", "",
+                "Data;Godzina;Zadania;Dobrze;CkPoziom;EPoziom\r\n") },
+        { "quotes-and-line-ends",
+            ResultsInput(45000.0, 0, 0.0f, "Edit_Imię=\"Zażółć\"; Edit=a;b; ", "raz\r\ndwa",
+                "\"Data\";\"Nieznana \"\"kolumna\"\"\"\r\n") },
+    };
+}
+
 bool WriteSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds)
 {
     std::filesystem::create_directories(folder);
@@ -135,7 +170,8 @@ int main(int argc, char** argv)
     const bool ok = WriteSeeds(root / "fuzz_resdat", ResdatSeeds())
         && WriteSeeds(root / "fuzz_loader", LoaderSeeds())
         && WriteSeeds(root / "fuzz_bmp", BitmapSeeds())
-        && WriteSeeds(root / "fuzz_jpeg", JpegSeeds()) && WriteSeeds(root / "fuzz_wav", WavSeeds());
+        && WriteSeeds(root / "fuzz_jpeg", JpegSeeds()) && WriteSeeds(root / "fuzz_wav", WavSeeds())
+        && WriteSeeds(root / "fuzz_results_csv", ResultsCsvSeeds());
     if (!ok) {
         std::fprintf(stderr, "fuzz_seeds: cannot write to %s\n", argv[1]);
         return 1;

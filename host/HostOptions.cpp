@@ -74,7 +74,8 @@ std::optional<HostOptions> TryParseHostOptions(
                 return std::nullopt;
             }
             options.demoTasks = *tasks;
-        } else if (arg == "--screenshots" || arg == "--results" || arg == "--script") {
+        } else if (arg == "--screenshots" || arg == "--results" || arg == "--results-csv"
+            || arg == "--script") {
             const std::string* text = value();
             if (!text)
                 return std::nullopt;
@@ -83,6 +84,7 @@ std::optional<HostOptions> TryParseHostOptions(
                 return std::nullopt;
             }
             std::string& path = arg == "--results" ? options.resultsPath
+                : arg == "--results-csv"           ? options.csvPath
                 : arg == "--script"                ? options.scriptPath
                                                    : options.screenshotsDir;
             path = *text;
@@ -110,7 +112,7 @@ std::optional<HostOptions> TryParseHostOptions(
 
 std::string HostUsage()
 {
-    return "usage: mirvel-host [--size WxH | --fullscreen] [--results PATH]\n"
+    return "usage: mirvel-host [--size WxH | --fullscreen] [--results PATH] [--results-csv PATH]\n"
            "                   [--headless] [--demo N [--virtual-clock]] [--screenshots DIR]\n"
            "                   [--script FILE [--virtual-clock]]\n"
            "\n"
@@ -121,6 +123,8 @@ std::string HostUsage()
            "  --fullscreen       the window covers the whole display\n"
            "  --results PATH     the results file, one JSON line per training\n"
            "                     (default results.jsonl beside the program)\n"
+           "  --results-csv PATH the results for a spreadsheet, one row per training\n"
+           "                     (default beside the results file, named as it with .csv)\n"
            "  --headless         no window: a virtual screen and a virtual clock\n"
            "  --demo N           start a training, start its demonstration after the intro,\n"
            "                     let it solve N tasks, then press Esc\n"

@@ -19,6 +19,7 @@ struct HostOptions {
     int demoTasks { 0 }; // 0: no demonstration is run.
     std::string screenshotsDir; // Empty: no screenshots.
     std::string resultsPath; // Empty: results.jsonl beside the program.
+    std::string csvPath; // Empty: beside the results file, named as it with ".csv".
     std::string scriptPath; // Empty: the user drives the window (see HostScript.h).
     bool help { false };
 };

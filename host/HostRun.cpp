@@ -3,7 +3,9 @@
 #include "host/DemoDriver.h"
 #include "host/HostForm.h"
 #include "host/ModuleLibrary.h"
+#include "host/ResultsCsv.h"
 #include "host/ResultsRecord.h"
+#include "host/ResultsReport.h"
 #include "host/ScriptDriver.h"
 #include "platform/Exceptions.h"
 #include "platform/HeadlessBackend.h"
@@ -31,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr const char* kDataFileName = "tyv_Mirvel.dat";
+constexpr const char* kLogFolderName = "Log/tyv_Mirvel";
 
 // The callback has no context argument, so the records it receives go to the one session's
 // list through this pointer; null outside a session.
@@ -64,6 +68,33 @@ std::string DisplayProblem()
     if ((!x11 || !*x11) && (!wayland || !*wayland))
         return "DISPLAY is not set";
     return std::string("no server answers at ") + (x11 && *x11 ? x11 : wayland);
+}
+
+AnsiString PathText(const fs::path& path)
+{
+    return AnsiString::FromUtf8(path.string());
+}
+
+// Why the module could not start, told from its data file in the program's folder: missing, or
+// there and so unreadable or damaged, which the module's log of today tells more about.
+AnsiString DataFileProblem(const fs::path& folder)
+{
+    const fs::path dataFile = folder / kDataFileName;
+    std::error_code error;
+    if (!fs::exists(dataFile, error))
+        return "Brak pliku danych: " + PathText(dataFile);
+    const fs::path log = folder / kLogFolderName / (DateToStr(Date()).ToStdString() + ".log");
+    return "Plik danych " + PathText(dataFile)
+        + " jest uszkodzony lub nieczytelny (szczegóły w dzienniku: " + PathText(log) + ")";
+}
+
+// The one place where the spreadsheet file grows: the whole of bytes in one append.
+bool AppendWhole(const std::string& nativePath, std::string_view bytes)
+{
+    std::ofstream file(nativePath, std::ios::app | std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return static_cast<bool>(file);
 }
 
 AnsiString DialogTypeName(TMsgDlgType type)
@@ -110,6 +141,7 @@ private:
     void RunTraining();
     void TakeResults(int showResult);
     bool AppendResultsLine(const HostResults& results);
+    bool AppendResultsRow(const HostResults& results);
     // Prints the dialogs the headless screen answered since the last call: the module's own
     // reports of what went wrong.
     void ReportDialogs();
@@ -120,6 +152,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     fs::path m_resultsPath;
+    fs::path m_csvPath;
     // Unloaded last: objects made by the module's code may live until the backend goes.
     std::unique_ptr<ModuleLibrary> m_module;
     std::unique_ptr<Backend> m_backend;
@@ -134,12 +167,21 @@ private:
     std::size_t m_dialogsReported { 0 };
     int m_trainings { 0 };
     bool m_failed { false };
+    bool m_startDisabled { false }; // The module could not start: no training until a restart.
 };
 
 int HostSession::Run()
 {
     m_resultsPath = m_options.resultsPath.empty() ? ProgramFolder() / "results.jsonl"
                                                   : fs::path(m_options.resultsPath);
+    m_csvPath = m_options.csvPath.empty() ? fs::path(m_resultsPath).replace_extension(".csv")
+                                          : fs::path(m_options.csvPath);
+    std::error_code sameError;
+    if (m_csvPath == m_resultsPath || fs::equivalent(m_csvPath, m_resultsPath, sameError)) {
+        m_err << "mirvel-host: the results and the spreadsheet results need two files, not "
+              << m_csvPath.string() << " for both (--results-csv PATH)\n";
+        return kExitUsage;
+    }
     if (!m_options.screenshotsDir.empty()) {
         std::error_code error;
         fs::create_directories(m_options.screenshotsDir, error);
@@ -225,9 +267,11 @@ void HostSession::InitializeModule()
 {
     const int result = m_module->InitializeScriptForms(Application, Screen);
     ReportDialogs();
-    if (result != 0)
-        Failure("Moduł zgłosił błąd przy uruchomieniu (InitializeScriptForms: " + IntToStr(result)
-            + ").");
+    if (result != 0) {
+        Failure(DataFileProblem(ProgramFolder()));
+        Failure("Trening można rozpocząć dopiero po ponownym uruchomieniu programu.");
+        m_startDisabled = true;
+    }
     if (!m_module->GetExerFormAddress()) {
         Failure("Moduł nie ma formy ćwiczenia.");
         return;
@@ -258,6 +302,8 @@ void HostSession::MakeWindow()
         m_form->ShowStatus(text);
     m_pendingStatus.clear();
     m_form->OnStart = [this] { RunTraining(); };
+    if (m_startDisabled)
+        m_form->StartButton()->SetEnabled(false);
 }
 
 void HostSession::RunWindow()
@@ -336,11 +382,14 @@ void HostSession::TakeResults(int showResult)
     else if (m_inbox.empty())
         Failure("Moduł nie przekazał wyników treningu.");
     for (const HostResults& results : m_inbox) {
-        for (const AnsiString& line : DescribeResults(results))
+        for (const AnsiString& line :
+            DescribeResults(results, m_driver ? RecordOf::Demonstration : RecordOf::Training))
             m_out << line.ToUtf8() << "\n";
         m_form->AddResults(ResultsSummary(results));
         if (AppendResultsLine(results))
             m_out << AnsiString("Zapisano w ").ToUtf8() << m_resultsPath.string() << "\n";
+        if (AppendResultsRow(results))
+            m_out << AnsiString("Zapisano w ").ToUtf8() << m_csvPath.string() << "\n";
     }
     m_out.flush();
     m_inbox.clear();
@@ -354,6 +403,16 @@ bool HostSession::AppendResultsLine(const HostResults& results)
     if (!file) {
         Failure(
             "Nie można zapisać wyników w " + AnsiString::FromUtf8(m_resultsPath.string()) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool HostSession::AppendResultsRow(const HostResults& results)
+{
+    const std::string path = m_csvPath.string();
+    if (!AppendWhole(path, ResultsCsvBytes(results, TryReadCsvHeader(path)))) {
+        Failure("Nie można zapisać wyników w " + PathText(m_csvPath) + ".");
         return false;
     }
     return true;

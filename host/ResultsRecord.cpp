@@ -36,16 +36,6 @@ std::string DateTimeText(TDateTime value, char separator)
     return text;
 }
 
-AnsiString Text(const std::string& ascii)
-{
-    return AnsiString(std::string_view(ascii));
-}
-
-AnsiString Int(int32_t value)
-{
-    return AnsiString(static_cast<int>(value));
-}
-
 } // namespace
 
 HostResults CopyResults(const TRN_RESULTS& results)
@@ -134,42 +124,4 @@ std::string ResultsJsonLine(const HostResults& results)
     field("Percent", NumberText(r.Percent));
     field("UsrBreak", std::to_string(r.UsrBreak));
     return line + "}";
-}
-
-AnsiString ResultsSummary(const HostResults& results)
-{
-    const TRN_RESULTS& r = results.Record;
-    AnsiString line = Text(DateTimeText(r.StartTime, ' ')) + "  zadania " + Int(r.Total)
-        + " (dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + ")";
-    // Without answers the levels hold only their starting marks.
-    if (r.Total > 0)
-        line += ", poziom " + Int(r.LevelStart) + "–" + Int(r.LevelStop);
-    line += ", czas " + TimeToStr(r.CzasPracy) + ", wynik " + Text(NumberText(r.Score)) + ", "
-        + Text(NumberText(r.Percent)) + "%";
-    if (r.UsrBreak)
-        line += ", przerwany";
-    return line;
-}
-
-std::vector<AnsiString> DescribeResults(const HostResults& results)
-{
-    const TRN_RESULTS& r = results.Record;
-    std::vector<AnsiString> lines {
-        "Wyniki treningu: " + ResultsSummary(results),
-        "  czas pracy " + TimeToStr(r.CzasPracy) + ", przerwy " + Int(r.Pauses) + " ("
-            + TimeToStr(r.PauseTime) + ")",
-        "  zadania " + Int(r.Total) + ": dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect)
-            + ", po czasie " + Int(r.TimeExp) + ", poprawki " + Int(r.Corrections)
-            + ", powtórzenia dźwięku " + Int(r.SoundRepeats),
-        "  poziom od " + Int(r.LevelStart) + " do " + Int(r.LevelStop) + ", wynik "
-            + Text(NumberText(r.Score)) + ", procent " + Text(NumberText(r.Percent))
-            + ", przerwany przez użytkownika: " + (r.UsrBreak ? "tak" : "nie"),
-        "  czasy odpowiedzi [s]: najkrótszy " + Text(NumberText(r.MinTime)) + ", najdłuższy "
-            + Text(NumberText(r.MaxTime)) + ", średni " + Text(NumberText(r.MeanTime)),
-        "  wartości hosta " + Int(r.HostValue1) + ", " + Int(r.HostValue2),
-        "  ustawienia: " + AnsiString(std::string_view(results.Props)),
-    };
-    if (!results.Script.empty())
-        lines.push_back("  skrypt: " + AnsiString(std::string_view(results.Script)));
-    return lines;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "api/MirvelApi.h"
-#include "platform/AnsiString.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 // The host's own copy of one training's results: the module's record may be read only during
 // the callback, so everything is copied out of it then: its numbers as a record of the host's,
@@ -24,8 +23,3 @@ std::string ResultsJsonLine(const HostResults& results);
 
 // A JSON string literal of Windows-1250 text: quoted, escaped, converted to UTF-8.
 std::string JsonString(std::string_view cp1250);
-
-// The record for a person, in Windows-1250 like every text on screen: the one line of the
-// results list, and the whole record as lines for the console.
-AnsiString ResultsSummary(const HostResults& results);
-std::vector<AnsiString> DescribeResults(const HostResults& results);

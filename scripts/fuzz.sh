@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside input (the data file, the exercise texts, bitmaps, JPEGs and
-# WAVs) with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, each target for a
-# bounded time, all targets at once. Fails on any crash, leak, hang or broken property; the input
+# WAVs) and the host's spreadsheet file with libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each target for a bounded time, all targets at once. Fails on any crash, leak, hang or broken property; the input
 # that caused it is kept in build-fuzz/findings/<target>/, and the inputs that found new paths in
 # build-fuzz/build/corpus/<target>/, where the next run starts from.
 #
 #   MIRVEL_FUZZ_SECONDS   fuzzing time of each target (default 60)
-#   MIRVEL_FUZZ_TARGETS   the targets to run (default: all five)
+#   MIRVEL_FUZZ_TARGETS   the targets to run (default: all six)
 #
 # clang writes literals in UTF-8 only, so it builds a copy of the tree (build-fuzz/src) whose
 # sources are converted to Windows-1250 first; the copy is refreshed file by file.
@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${MIRVEL_FUZZ_SECONDS:-60}
-read -r -a targets <<<"${MIRVEL_FUZZ_TARGETS:-fuzz_resdat fuzz_loader fuzz_bmp fuzz_jpeg fuzz_wav}"
+read -r -a targets <<<"${MIRVEL_FUZZ_TARGETS:-fuzz_resdat fuzz_loader fuzz_bmp fuzz_jpeg fuzz_wav fuzz_results_csv}"
 out=$root/build-fuzz
 src=$out/src
 build=$out/build

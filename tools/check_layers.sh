@@ -17,7 +17,7 @@ allowed() { # folder -> the folders it may include from
     host) echo "host api platform" ;;
     tools | material) echo "tools material controls engine settings api platform" ;;
     bench) echo "bench tests form controls engine settings api platform" ;;
-    fuzz) echo "fuzz tests engine settings api platform" ;; # Its seeds reuse the tests' builders.
+    fuzz) echo "fuzz tests host engine settings api platform" ;; # Its seeds reuse the tests' builders.
     *) echo "" ;;
     esac
 }

@@ -2,6 +2,7 @@
 
 #include "platform/HeadlessBackend.h"
 #include "platform/TButton.h"
+#include "platform/TLabel.h"
 #include "platform/TPanel.h"
 
 #include <gtest/gtest.h>
@@ -76,23 +77,54 @@ TEST_F(HostFormTest, TheStartButtonRunsOnStartOnce)
 }
 
 // The module's panel (608 x 375) and the results list side by side on the smallest screen.
-TEST(HostFormScreenTest, TheWindowFitsTheSmallestScreen)
+class HostFormScreenTest : public ::testing::Test {
+protected:
+    HostFormScreenTest()
+    {
+        auto* panel = new TPanel(&m_settings);
+        panel->SetParent(&m_settings);
+        panel->SetBounds(0, 0, 608, 375);
+        m_host.EmbedPanel(panel);
+    }
+    ~HostFormScreenTest() override { m_host.ReturnPanel(); }
+
+    HeadlessBackend m_backend { TSize { 800, 600 } };
+    TForm m_settings { nullptr };
+    HostForm m_host { nullptr };
+};
+
+TEST_F(HostFormScreenTest, TheWindowFitsTheSmallestScreen)
 {
-    HeadlessBackend backend({ 800, 600 });
-    TForm settings(nullptr);
-    auto* panel = new TPanel(&settings);
-    panel->SetParent(&settings);
-    panel->SetBounds(0, 0, 608, 375);
-    HostForm host(nullptr);
+    m_host.Show();
 
-    host.EmbedPanel(panel);
-    host.Show();
+    EXPECT_GE(m_host.Left(), 0);
+    EXPECT_GE(m_host.Top(), 0);
+    EXPECT_LE(m_host.Left() + m_host.Width(), 800);
+    EXPECT_LE(m_host.Top() + m_host.Height(), 600);
+}
 
-    EXPECT_GE(host.Left(), 0);
-    EXPECT_GE(host.Top(), 0);
-    EXPECT_LE(host.Left() + host.Width(), 800);
-    EXPECT_LE(host.Top() + host.Height(), 600);
-    host.ReturnPanel();
+// The label of the host window whose caption begins with that text; null when there is none.
+TLabel* LabelStarting(const TComponent& owner, const AnsiString& text)
+{
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        auto* label = dynamic_cast<TLabel*>(owner.Components(i));
+        if (label && label->Caption().Pos(text) == 1)
+            return label;
+    }
+    return nullptr;
+}
+
+// On the smallest screen the list is narrow: the header with the score's range takes more than a
+// line, and the entries stand below all of it.
+TEST_F(HostFormScreenTest, TheResultsHeaderWrapsAboveTheEntries)
+{
+    m_host.AddResults("wpis");
+
+    const TLabel* header = LabelStarting(m_host, "Wyniki treningów (wynik od -100 do 100)");
+    const TLabel* entry = LabelStarting(m_host, "1. wpis");
+    ASSERT_TRUE(header && entry);
+    EXPECT_GT(header->Height(), entry->Height()); // More lines than the one of the entry.
+    EXPECT_GT(entry->Top(), header->Top() + header->Height());
 }
 
 } // namespace

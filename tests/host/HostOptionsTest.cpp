@@ -15,6 +15,7 @@ struct GoodLine {
     std::string screenshots;
     std::string results;
     std::string script {};
+    std::string csv {};
 };
 
 const GoodLine kGoodLines[] = {
@@ -31,6 +32,8 @@ const GoodLine kGoodLines[] = {
         "", "" },
     { "a script in a window on its clock", { "--script", "s.txt", "--virtual-clock" },
         { 1024, 768 }, false, false, 0, true, "", "", "s.txt" },
+    { "the spreadsheet file's place", { "--results-csv", "w.csv" }, { 1024, 768 }, false, false, 0,
+        false, "", "", "", "w.csv" },
 };
 
 TEST(HostOptionsTest, AcceptsTheCommandLinesItKnows)
@@ -50,6 +53,7 @@ TEST(HostOptionsTest, AcceptsTheCommandLinesItKnows)
         EXPECT_EQ(options->screenshotsDir, c.screenshots);
         EXPECT_EQ(options->resultsPath, c.results);
         EXPECT_EQ(options->scriptPath, c.script);
+        EXPECT_EQ(options->csvPath, c.csv);
         EXPECT_FALSE(options->help);
     }
 }
@@ -72,6 +76,7 @@ const BadLine kBadLines[] = {
     { "too many tasks", { "--headless", "--demo", "1001" }, "--demo wants a number of tasks" },
     { "tasks missing", { "--headless", "--demo" }, "--demo needs a value" },
     { "empty results path", { "--results", "" }, "--results wants a path" },
+    { "empty spreadsheet path", { "--results-csv", "" }, "--results-csv wants a path" },
     { "size and full screen", { "--size", "1280x720", "--fullscreen" }, "exclude each other" },
     { "virtual clock alone", { "--virtual-clock" }, "--virtual-clock is for a demonstration" },
     { "virtual clock headless", { "--headless", "--demo", "1", "--virtual-clock" },

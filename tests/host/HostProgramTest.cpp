@@ -1,5 +1,6 @@
 // The host program run as a user runs it: copied with the module into a fresh folder and started
 // headless; what it prints, writes and exits with.
+#include "host/ResultsCsv.h"
 #include "platform/Surface.h"
 #include "platform/TDateTime.h"
 #include "platform/Types.h"
@@ -136,6 +137,42 @@ TEST_F(HostProgramTest, TheDemonstrationRunWritesTheResultsLineAndTheScreenshots
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->PixelColor(12 + 3 + 200, 52 + 21 + 150), clBlue); // The module's panel.
     EXPECT_TRUE(fs::exists(In("shots/results.png")));
+    // The demonstration's record says why it holds no answers; the spreadsheet file lies beside
+    // the results file, named as it.
+    EXPECT_NE(run.out.find("  Pokaz nie zapisuje odpowiedzi"), std::string::npos) << run.out;
+    EXPECT_EQ(ParseCsv(ReadText(In("wyniki.csv"))).size(), 2u);
+}
+
+// Three runs of the host with the spreadsheet file in a place of its own: the header once, a row
+// per training, the stand-in's texts with a quote and a line end read back whole.
+TEST_F(HostProgramTest, EachTrainingAddsARowToTheSpreadsheetFile)
+{
+    Install("libhost_fake_module.so");
+
+    for (int i = 0; i < 3; ++i) {
+        const ProgramRun run = Start("--headless --demo 1 --results-csv tabela.csv");
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+    }
+
+    const std::string text = ReadText(In("tabela.csv"));
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF"
+                                 "Data;Godzina;Materia\xC5\x82;"))
+        << text;
+    const std::vector<CsvRow> rows = ParseCsv(text);
+    ASSERT_EQ(rows.size(), 4u) << text;
+    const CsvRow& header = rows[0];
+    ASSERT_GE(header.size(), 3u);
+    EXPECT_EQ(CsvRow(header.end() - 3, header.end()),
+        (CsvRow { "Skrypt", "CheckBox_Mysz", "Edit_Imi\xC4\x99" }));
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i].size(), header.size());
+        EXPECT_EQ(CsvRow(rows[i].end() - 3, rows[i].end()),
+            (CsvRow { "a\\b\tc\n", "1", "\"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\"" }));
+        EXPECT_EQ(rows[i][header.size() - 5], "1"); // Each the first training of its run.
+    }
+    EXPECT_FALSE(fs::exists(In("results.csv")));
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))).size(), 3u);
 }
 
 // A real window on a virtual display of its own, covering the whole display, the script moving
@@ -178,17 +215,67 @@ TEST_F(HostProgramTest, TheModulesFailureIsShownAsItReportsItAndSetsTheExitStatu
 {
     Install("libhost_fake_module.so");
 
-    const ProgramRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=no-texts");
+    const ProgramRun run = Start("--headless --demo 1", "MIRVEL_FAKE_MODULE=init-error");
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("InitializeScriptForms: -1"), std::string::npos) << run.err;
     // The module's own dialog, line by line.
-    EXPECT_NE(run.err.find("Okno modu\xC5\x82u (b\xC5\x82\xC4\x85\x64): Mirvel:\n    B\xC5\x82\xC4"
-                           "\x85\x64 \xC5\x82\x61\x64owania danych tekstowych."),
+    EXPECT_NE(
+        run.err.find("Okno modu\xC5\x82u (b\xC5\x82\xC4\x85\x64): Mirvel:\n    Nie mo\xC5\xBCna "
+                     "otworzy\xC4\x87 danych."),
         std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("ShowExerForm: -1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Brak pliku danych: "), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(In("results.jsonl")));
+    EXPECT_FALSE(fs::exists(In("results.csv")));
+}
+
+struct StartFailure {
+    const char* name;
+    const char* dataFile; // The bytes of tyv_Mirvel.dat; null: there is none.
+    std::string problem; // Said on the error output; <folder> and <today> stand for the run's.
+};
+
+const StartFailure kStartFailures[] = {
+    { "no data file", nullptr, "Brak pliku danych: <folder>/tyv_Mirvel.dat\n" },
+    { "a damaged data file", "to nie jest plik danych",
+        "Plik danych <folder>/tyv_Mirvel.dat jest uszkodzony lub nieczytelny "
+        "(szczeg\xC3\xB3\xC5\x82y w dzienniku: <folder>/Log/tyv_Mirvel/<today>.log)\n" },
+};
+
+// The real module without its material: the host names the file at fault and where to read
+// more, and keeps the start button off, so that no training runs into the same failure.
+TEST_F(HostProgramTest, AModuleThatCannotStartNamesItsDataFileAndStartsNoTraining)
+{
+    for (const StartFailure& c : kStartFailures) {
+        SCOPED_TRACE(c.name);
+        Install("libtyv_Mirvel.so", { "libmirvel_api.so" });
+        if (c.dataFile)
+            m_folder.Write("tyv_Mirvel.dat", c.dataFile);
+
+        const ProgramRun run = Start("--headless --demo 1");
+
+        std::string problem = std::regex_replace(
+            c.problem, std::regex("<folder>"), fs::canonical(m_folder.Root()).string());
+        problem
+            = std::regex_replace(problem, std::regex("<today>"), DateToStr(Date()).ToStdString());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("mirvel-host: " + problem), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Trening mo\xC5\xBCna rozpocz\xC4\x85\xC4\x87 dopiero po ponownym "
+                               "uruchomieniu programu."),
+            std::string::npos)
+            << run.err;
+        EXPECT_NE(run.out.find("Przycisk startu nie rozpocz\xC4\x85\xC5\x82 treningu."),
+            std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.err.find("ShowExerForm"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(In("results.csv")));
+        if (c.dataFile) {
+            EXPECT_TRUE(
+                fs::exists(In("Log/tyv_Mirvel/" + DateToStr(Date()).ToStdString() + ".log")));
+        }
+        fs::remove_all(m_folder.Root());
+        fs::create_directory(m_folder.Root());
+    }
 }
 
 TEST_F(HostProgramTest, ATrainingThatIgnoresEscIsClosedAndTheRunFails)
@@ -216,6 +303,19 @@ TEST_F(HostProgramTest, ATrainingThatRunsOutOfTasksEndsTheDemonstrationEarly)
     EXPECT_EQ(Lines(ReadText(In("results.jsonl"))).size(), 1u);
 }
 
+TEST_F(HostProgramTest, ASpreadsheetFileThatCannotBeWrittenFailsTheRun)
+{
+    Install("libhost_fake_module.so");
+
+    const ProgramRun run = Start("--headless --demo 1 --results-csv brak/tabela.csv");
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w w brak/tabela.csv."),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+}
+
 struct Refusal {
     const char* name;
     const char* moduleFile; // Installed as the module; null: none.
@@ -232,6 +332,8 @@ const Refusal kRefusals[] = {
         { "--demo needs a value", "usage: mirvel-host" } },
     { "a script that is not there", "libhost_fake_module.so", "--script nic.txt", 2,
         { "nic.txt: cannot be read" } },
+    { "one file for both results", "libhost_fake_module.so", "--headless --results w.csv", 2,
+        { "need two files, not w.csv for both" } },
 };
 
 TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)

@@ -1,6 +1,6 @@
 #include "host/ResultsRecord.h"
 
-#include "api/MirvelApi.h"
+#include "tests/host/ResultsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +8,6 @@
 #include <limits>
 
 namespace {
-
-// A record as the module hands it over after four answers, one of them wrong.
-TRN_RESULTS ModuleRecord()
-{
-    TRN_RESULTS r;
-    r.StartTime = EncodeDate(2023, 3, 14) + EncodeTime(12, 0, 5, 0);
-    r.CzasPracy = 65.5 / 86400.0;
-    r.PauseTime = 0.0;
-    r.HostValue1 = 3;
-    r.HostValue2 = -1;
-    r.LevelStart = 1;
-    r.LevelStop = 2;
-    r.Correct = 3;
-    r.Incorrect = 1;
-    r.Total = 4;
-    r.TimeExp = 1;
-    r.Pauses = 2;
-    r.SoundRepeats = 0;
-    r.Corrections = 1;
-    r.Score = 0.75f;
-    r.MinTime = 1.5f;
-    r.MaxTime = 12.0f;
-    r.MeanTime = 4.25f;
-    r.Props = "CheckBox_Mysz=1; Edit_Imię=\"Zażółć\"; "; // Windows-1250, as every literal.
-    r.Percent = 99.0;
-    r.UsrBreak = 1;
-    return r;
-}
 
 struct JsonCase {
     const char* name;
@@ -68,7 +40,7 @@ TEST(ResultsJsonTest, JsonStringEscapesAndConvertsToUtf8)
 
 TEST(ResultsJsonTest, TheLineHoldsEveryFieldInTheRecordsOrder)
 {
-    const std::string line = ResultsJsonLine(CopyResults(ModuleRecord()));
+    const std::string line = ResultsJsonLine(CopyResults(FourAnswers()));
 
     EXPECT_EQ(line,
         "{\"StartTime\":\"2023-03-14T12:00:05\",\"CzasPracy\":65.5,\"PauseTime\":0,"
@@ -95,7 +67,7 @@ TEST(ResultsJsonTest, NumbersJsonCannotHoldBecomeNull)
 
 TEST(ResultsRecordTest, TheCopyKeepsTheTextsAfterTheModulesRecordChanges)
 {
-    TRN_RESULTS record = ModuleRecord();
+    TRN_RESULTS record = FourAnswers();
     record.Script = "skrypt";
 
     const HostResults copy = CopyResults(record);
@@ -104,39 +76,6 @@ TEST(ResultsRecordTest, TheCopyKeepsTheTextsAfterTheModulesRecordChanges)
 
     EXPECT_EQ(copy.Props, "CheckBox_Mysz=1; Edit_Imię=\"Zażółć\"; ");
     EXPECT_EQ(copy.Script, "skrypt");
-}
-
-TEST(ResultsRecordTest, TheSummaryLineReadsAsTheListShowsIt)
-{
-    const HostResults r = CopyResults(ModuleRecord());
-
-    EXPECT_EQ(ResultsSummary(r),
-        "2023-03-14 12:00:05  zadania 4 (dobrze 3, źle 1), poziom 1–2, czas 0:01:05, wynik "
-        "0.75, 99%, przerwany");
-}
-
-TEST(ResultsRecordTest, TheSummaryOfATrainingWithoutAnswersLeavesTheLevelsOut)
-{
-    TRN_RESULTS r; // As reset: LevelStart 100, LevelStop 0.
-    r.StartTime = EncodeDate(2023, 3, 15) + EncodeTime(12, 0, 0, 0);
-    r.CzasPracy = 70.0 / 86400.0;
-
-    EXPECT_EQ(ResultsSummary(CopyResults(r)),
-        "2023-03-15 12:00:00  zadania 0 (dobrze 0, źle 0), czas 0:01:10, wynik 0, 0%");
-}
-
-TEST(ResultsRecordTest, TheDescriptionShowsTheSettingsAndOnlyAScriptThatIsThere)
-{
-    HostResults r = CopyResults(ModuleRecord());
-
-    const std::vector<AnsiString> without = DescribeResults(r);
-    r.Script = "krok 1";
-    const std::vector<AnsiString> with = DescribeResults(r);
-
-    ASSERT_FALSE(without.empty());
-    EXPECT_EQ(without.back(), "  ustawienia: CheckBox_Mysz=1; Edit_Imię=\"Zażółć\"; ");
-    ASSERT_EQ(with.size(), without.size() + 1);
-    EXPECT_EQ(with.back(), "  skrypt: krok 1");
 }
 
 } // namespace

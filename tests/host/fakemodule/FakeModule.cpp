@@ -4,6 +4,7 @@
 //   (unset) intro, then a task; Ctrl+F11 starts a demonstration that shows the next task at
 //           once and then every 4 s; Esc closes the form, which hands over a fixed record;
 //   no-texts  InitializeScriptForms returns -1 and ShowExerForm reports the text-data error;
+//   init-error  InitializeScriptForms reports an error in a dialog and returns -1;
 //   no-esc    as the first, but Esc does nothing;
 //   runs-out  as the first, but the demonstration ends the training after its second task.
 #include "api/MirvelApi.h"
@@ -164,6 +165,10 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
     g_panelForm = new TMirvelPanelForm(nullptr);
     g_mainForm = new TMirvelMainForm(nullptr);
     g_mainForm->TextDataError = Mode("no-texts");
+    if (Mode("init-error")) {
+        MessageDlg("Mirvel:\nNie można otworzyć danych.", mtError, TMsgDlgButtons() << mbCancel, 0);
+        return -1;
+    }
     return g_mainForm->TextDataError ? -1 : 0;
 }
 
