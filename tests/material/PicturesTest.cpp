@@ -6,8 +6,6 @@
 #include "platform/TJPEGImage.h"
 #include "tests/material/LoadedMaterial.h"
 
-#include <set>
-
 namespace {
 
 // The frame of a JPEG file as its start-of-frame segment gives it.
@@ -55,14 +53,6 @@ JpegFrame ReadJpegFrame(const std::string& bytes)
     }
     return frame;
 }
-
-// The items left without a picture on purpose (material/pictures/no_picture.txt).
-const char* const kNoPicture[] = {
-    "pożycza_długopis",
-    "koparka_wykopuje",
-    "aktor_przebiera_sie",
-    "karmnik",
-};
 
 } // namespace
 
@@ -121,9 +111,8 @@ TEST_F(PictureEntriesTest, APictureShowsItsCardAtTheBoxSize)
 
 using ItemPicturesTest = LoadedMaterialTest;
 
-TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColourOrHasNoneOnPurpose)
+TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColour)
 {
-    const std::set<AnsiString> none(std::begin(kNoPicture), std::end(kNoPicture));
     int colours = 0;
     for (auto& levels : m_scenario->Groups) {
         for (auto& level : levels) {
@@ -133,15 +122,15 @@ TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColourOrHasNoneOnPu
                 const bool found = m_scenario->DataFile.findEntry("v:\\" + picture + ".jpg") >= 0;
                 const bool colour = TMyImage::ColourOfName(picture).has_value();
                 colours += colour;
-                EXPECT_EQ(found, !colour && !none.contains(picture));
+                EXPECT_EQ(found, !colour);
             }
         }
     }
 
-    EXPECT_GE(colours, 3);
+    EXPECT_EQ(colours, 2);
 }
 
-TEST_F(ItemPicturesTest, TheMissingPicturesLineListsTheColoursAndTheItemsWithoutAPicture)
+TEST_F(ItemPicturesTest, TheMissingPicturesLineListsTheColourItems)
 {
     m_scenario->reportMissingPictures();
 
@@ -151,15 +140,8 @@ TEST_F(ItemPicturesTest, TheMissingPicturesLineListsTheColoursAndTheItemsWithout
     ASSERT_NE(header, lines.end());
     const std::vector<std::string> report(header + 1, lines.end());
     const std::vector<std::string> expected = {
-        "Poziom: 12\t8:\tfot\\pożycza_długopis.jpg",
-        "Poziom: 4\t1:\tfot\\zielony.jpg",
         "Poziom: 5\t1:\tfot\\żółty.jpg",
-        "Poziom: 5\t5:\tfot\\czerwony.jpg",
-        "Poziom: 8\t7:\tfot\\aktor_przebiera_sie.jpg",
-        "Poziom: 9\t6:\tfot\\koparka_wykopuje.jpg",
         "Poziom: 2\t3:\tfot\\biały.jpg",
-        "Poziom: 3\t5:\tfot\\brązowy.jpg",
-        "Poziom: 11\t3:\tfot\\karmnik.jpg",
     };
     EXPECT_EQ(report, expected);
 }
