@@ -18,7 +18,9 @@ MAX_VERB_LETTERS = 16
 MAX_LINE_CHARS = 998  # Before the line feed; the carriage return counts.
 MAX_PICTURE_CHARS = 40
 MAX_AFTER_BLANKS = 8  # A longer one-sentence item does not fit its row.
-MIN_ITEMS_PER_LEVEL = 5
+# Items per level: enough answers for each level decision, and levels of a like size.
+MIN_ITEMS_PER_LEVEL = 8
+MAX_ITEMS_PER_LEVEL = 12
 PICTURE_NAME = re.compile(r"^[a-z0-9_]+$")
 ITEM_NUMBER = re.compile(r"^[0-9]+\.$")
 
@@ -296,9 +298,9 @@ class Checker:
             self.error(name, 0, f"{len(levels)} levels, expected {wanted_levels}")
         seen = {}
         for number, items in enumerate(levels, 1):
-            if len(items) < MIN_ITEMS_PER_LEVEL:
-                self.error(name, 0, f"POZIOM {number} has {len(items)} items, "
-                           f"fewer than {MIN_ITEMS_PER_LEVEL}")
+            if not MIN_ITEMS_PER_LEVEL <= len(items) <= MAX_ITEMS_PER_LEVEL:
+                self.error(name, 0, f"POZIOM {number} has {len(items)} items, not "
+                           f"{MIN_ITEMS_PER_LEVEL} to {MAX_ITEMS_PER_LEVEL}")
             for i, item in enumerate(items):
                 # The task draws an item through the first equal item of its level.
                 first = next(j for j, x in enumerate(items) if x.equals(item))
