@@ -1,106 +1,74 @@
 #include "tools/mkmaterial/ContactSheet.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Surface.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "tools/mkmaterial/BmpWriter.h"
+#include "tools/mkmaterial/RgbImage.h"
 #include "tools/mkmaterial/Sampling.h"
-
-#include <cairo.h>
+#include "tools/mkmaterial/SceneCard.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kReduction = 4;
+constexpr int kThumbSide = kPictureSide / kReduction;
 constexpr int kColumns = 12;
 constexpr int kCellWidth = 176;
 constexpr int kGap = 4;
 constexpr int kLabelHeight = 34;
-constexpr double kLabelPx = 12;
-constexpr double kSmallestLabelPx = 8;
-constexpr double kLineGapPx = 2;
+constexpr int kCellHeight = kGap + kThumbSide + kLabelHeight;
+constexpr int kLabelPx = 13;
+constexpr int kSmallestLabelPx = 9;
+constexpr TColor kLabelColour = 0x1A1A1A;
 
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-SurfacePtr NewSurface(int width, int height)
+int Widest(const TCanvas& canvas, const std::vector<AnsiString>& lines)
 {
-    SurfacePtr surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw Exception("cairo cannot make a picture");
-    return surface;
+    int widest = 0;
+    for (const AnsiString& line : lines)
+        widest = std::max(widest, canvas.TextWidth(line));
+    return widest;
 }
 
-SurfacePtr FromRgbImage(const RgbImage& image)
+// A name too wide for the cell breaks after the "_" nearest its middle.
+std::vector<AnsiString> LabelLines(const TCanvas& canvas, const AnsiString& name, int room)
 {
-    SurfacePtr surface = NewSurface(image.Width(), image.Height());
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < image.Height(); ++y) {
-        auto* row
-            = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < image.Width(); ++x) {
-            const Rgb c = image.At(x, y);
-            row[x] = static_cast<std::uint32_t>(c.R) << 16 | static_cast<std::uint32_t>(c.G) << 8
-                | c.B;
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
-
-double TextWidth(cairo_t* cr, const std::string& text)
-{
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
-}
-
-// A name too wide for the cell breaks at the "_" nearest its middle.
-std::vector<std::string> LabelLines(cairo_t* cr, const std::string& name, double room)
-{
-    cairo_set_font_size(cr, kLabelPx);
-    if (TextWidth(cr, name) <= room)
+    if (canvas.TextWidth(name) <= room)
         return { name };
-    std::size_t best = std::string::npos;
-    const auto offCentre = [&](std::size_t at) {
-        return std::abs(static_cast<double>(at) - static_cast<double>(name.size()) / 2);
-    };
-    for (std::size_t at = name.find('_'); at != std::string::npos; at = name.find('_', at + 1)) {
-        if (best == std::string::npos || offCentre(at) < offCentre(best))
+    const int middle = name.Length() / 2;
+    int best = 0;
+    for (int at = 1; at <= name.Length(); ++at) {
+        if (name[at] == '_' && (best == 0 || std::abs(at - middle) < std::abs(best - middle)))
             best = at;
     }
-    if (best == std::string::npos)
+    if (best == 0)
         return { name };
-    return { name.substr(0, best + 1), name.substr(best + 1) };
+    return { name.SubString(1, best), name.SubString(best + 1, name.Length()) };
 }
 
 // The lines centred in the cell, in the largest size up to the usual one at which they fit.
-void DrawLabel(cairo_t* cr, const std::string& name, double left, double top)
+void DrawLabel(TCanvas& canvas, const AnsiString& name, int left, int top)
 {
-    const double room = kCellWidth - 2 * kGap;
-    const std::vector<std::string> lines = LabelLines(cr, name, room);
-    for (double px = kLabelPx; px >= kSmallestLabelPx; px -= 0.5) {
-        cairo_set_font_size(cr, px);
-        if (std::all_of(lines.begin(), lines.end(),
-                [&](const std::string& line) { return TextWidth(cr, line) <= room; }))
-            break;
-    }
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    const int room = kCellWidth - 2 * kGap;
+    canvas.Font()->SetHeight(-kLabelPx);
+    const std::vector<AnsiString> lines = LabelLines(canvas, name, room);
+    for (int px = kLabelPx; px > kSmallestLabelPx && Widest(canvas, lines) > room; --px)
+        canvas.Font()->SetHeight(-(px - 1));
+    const int lineHeight = canvas.TextHeight("Ag");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        cairo_move_to(cr, left + (kCellWidth - TextWidth(cr, lines[i])) / 2,
-            top + (static_cast<double>(i) + 1) * (kLabelPx + kLineGapPx));
-        cairo_show_text(cr, lines[i].c_str());
+        canvas.TextOut(left + (kCellWidth - canvas.TextWidth(lines[i])) / 2,
+            top + static_cast<int>(i) * lineHeight, lines[i]);
     }
 }
 
 } // namespace
 
-void ContactSheet::Add(const std::string& name, const RgbImage& card)
+void ContactSheet::Add(const AnsiString& name, const RgbImage& card)
 {
-    m_thumbs.emplace_back(name, Reduce(card, kReduction));
+    m_thumbs.emplace_back(name, EncodeBmp24(Reduce(card, kReduction)));
 }
 
 void ContactSheet::Write(const std::string& path) const
@@ -108,26 +76,21 @@ void ContactSheet::Write(const std::string& path) const
     const int count = static_cast<int>(m_thumbs.size());
     const int columns = std::clamp(count, 1, kColumns);
     const int rows = std::max(1, (count + columns - 1) / columns);
-    const int thumbSide = m_thumbs.empty() ? 0 : m_thumbs.front().second.Width();
-    const int cellHeight = kGap + thumbSide + kLabelHeight;
-    SurfacePtr sheet = NewSurface(columns * kCellWidth, rows * cellHeight);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(
-        cairo_create(sheet.get()), cairo_destroy);
-    cairo_t* cr = context.get();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Surface sheet(columns * kCellWidth, rows * kCellHeight);
+    sheet.Fill(clWhite);
+    TCanvas& canvas = *sheet.Canvas();
+    canvas.Font()->SetName("DejaVu Sans");
+    canvas.Font()->SetColor(kLabelColour);
+    canvas.Brush()->SetStyle(bsClear);
     for (int i = 0; i < count; ++i) {
-        const auto& [name, thumb] = m_thumbs[static_cast<std::size_t>(i)];
-        const double left = (i % columns) * kCellWidth;
-        const double top = (i / columns) * cellHeight;
-        const SurfacePtr picture = FromRgbImage(thumb);
-        cairo_set_source_surface(
-            cr, picture.get(), left + (kCellWidth - thumb.Width()) / 2.0, top + kGap);
-        cairo_paint(cr);
-        DrawLabel(cr, name, left, top + kGap + thumbSide);
+        const auto& [name, bmp] = m_thumbs[static_cast<std::size_t>(i)];
+        const int left = i % columns * kCellWidth;
+        const int top = i / columns * kCellHeight;
+        TBitmap thumb;
+        thumb.LoadFromMemory(bmp.data(), bmp.size());
+        canvas.Draw(left + (kCellWidth - kThumbSide) / 2, top + kGap, &thumb);
+        DrawLabel(canvas, name, left, top + kGap + kThumbSide + kGap / 2);
     }
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS
-        || cairo_surface_write_to_png(sheet.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+    if (!sheet.SavePng(path))
         throw Exception("cannot write the contact sheet " + AnsiString::FromUtf8(path));
 }

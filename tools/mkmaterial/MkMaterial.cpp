@@ -112,7 +112,7 @@ void MakePictures(const std::vector<std::string>& args)
     for (const Scene* scene : matched) {
         const RgbImage card = RenderSceneCard(*scene, font);
         WriteEntry(stage, "v:\\" + scene->Picture + ".jpg", EncodeJpeg(card, kJpegQuality));
-        sheet.Add(scene->Picture.ToUtf8(), card);
+        sheet.Add(scene->Picture, card);
     }
     if (args.size() > 5)
         sheet.Write(args[5]);
