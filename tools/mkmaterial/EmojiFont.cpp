@@ -57,6 +57,11 @@ std::optional<unsigned> EmojiFont::TryGlyph(const std::string& utf8) const
     return glyph;
 }
 
+int EmojiFont::CellWidthPx() const
+{
+    return m_impl->Face->available_sizes[0].width;
+}
+
 GlyphBitmap EmojiFont::Bitmap(unsigned glyph) const
 {
     if (FT_Load_Glyph(m_impl->Face, glyph, FT_LOAD_COLOR) != 0)

@@ -28,6 +28,9 @@ public:
     std::optional<unsigned> TryGlyph(const std::string& utf8) const;
     // Raises Exception when the glyph has no colour bitmap.
     GlyphBitmap Bitmap(unsigned glyph) const;
+    // The width of the font's bitmaps (136 pixels in Noto Color Emoji): a card's sizes are
+    // measured against it, so a narrower glyph is not enlarged more.
+    int CellWidthPx() const;
 
 private:
     struct Impl;

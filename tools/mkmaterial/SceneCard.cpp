@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "tools/mkmaterial/EmojiFont.h"
+#include "tools/mkmaterial/SceneFile.h"
 #include "tools/mkmaterial/SceneLayout.h"
 
 #include <cairo.h>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr int kHues = 360;
+// Soft enough for every emoji to stand out.
+constexpr double kBackgroundSaturation = 0.45;
+constexpr double kBackgroundLightness = 0.91;
+// Beyond this the font's bitmaps would blur.
+constexpr double kMostEnlargement = 2.0;
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -85,16 +91,18 @@ RgbImage ToRgbImage(cairo_surface_t* surface)
     return image;
 }
 
-void DrawElement(cairo_t* cr, const GlyphBitmap& glyph, const Placement& place)
+// pixels by value: cairo takes no const data, though it only reads it here.
+void DrawElement(cairo_t* cr, GlyphBitmap pixels, int cellWidthPx, const Placement& place)
 {
-    GlyphBitmap pixels = glyph; // cairo may not write to it, but takes no const data.
     SurfacePtr source(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.Pixels.data()),
             CAIRO_FORMAT_ARGB32, pixels.Width, pixels.Height, pixels.Width * 4),
         cairo_surface_destroy);
     if (cairo_surface_status(source.get()) != CAIRO_STATUS_SUCCESS)
         throw Exception("cairo cannot take an emoji bitmap");
-    const double scale = place.Size / 100 * kPictureSide / pixels.Width;
+    const double scale = place.Size / 100 * kPictureSide / cellWidthPx;
+    if (scale > kMostEnlargement)
+        throw Exception("an emoji would be enlarged more than twice; make it smaller");
     cairo_save(cr);
     cairo_translate(cr, place.X / 100 * kPictureSide, place.Y / 100 * kPictureSide);
     cairo_scale(cr, scale, scale);
@@ -122,15 +130,16 @@ RgbImage RenderSceneCard(const Scene& scene, const EmojiFont& font)
 {
     SurfacePtr card = NewSurface(CAIRO_FORMAT_RGB24, kPictureSide, kPictureSide);
     const ContextPtr cr = NewContext(card.get());
-    const Colour background = FromHsl(NameHash(scene.Picture) % kHues, 0.45, 0.91);
+    const Colour background
+        = FromHsl(NameHash(scene.Picture) % kHues, kBackgroundSaturation, kBackgroundLightness);
     cairo_set_source_rgb(cr.get(), background.R, background.G, background.B);
     cairo_paint(cr.get());
     for (const PlacedElement& element : LayOutScene(scene)) {
         const std::optional<unsigned> glyph = font.TryGlyph(element.Emoji);
         if (!glyph)
-            throw Exception(
-                "the emoji font has no glyph for " + AnsiString::FromUtf8(element.Emoji));
-        DrawElement(cr.get(), font.Bitmap(*glyph), element.Place);
+            throw Exception(AnsiString::FromUtf8(
+                "the emoji font has no glyph for " + CodePointNames(element.Emoji)));
+        DrawElement(cr.get(), font.Bitmap(*glyph), font.CellWidthPx(), element.Place);
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
         throw Exception("cairo cannot draw the card of " + scene.Picture);
