@@ -1,9 +1,10 @@
 # Builds the sample material's data file from the sources in this folder (cmake -P):
 #   -DSOURCE=<this folder> -DWORK=<scratch folder> -DOUT=<data file>
-#   -DRESDAT=<data-file tool> -DMKMATERIAL=<material generator>
+#   -DRESDAT=<data-file tool> -DMKMATERIAL=<material generator> -DEMOJI_FONT=<colour emoji font>
+#   [-DSHEET=<PNG file>]: then also writes the contact sheet of all cards there.
 #   [-DEXPECTED=<data file>]: then also fails unless OUT has exactly the bytes of EXPECTED.
 # The scratch folder is emptied first, so nothing of an earlier run reaches the file.
-foreach(var SOURCE WORK OUT RESDAT MKMATERIAL)
+foreach(var SOURCE WORK OUT RESDAT MKMATERIAL EMOJI_FONT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "PackMaterial.cmake needs -D${var}=...")
     endif()
@@ -24,9 +25,12 @@ execute_process(
 
 file(GLOB sounds ${SOURCE}/sounds/*.wav)
 file(COPY ${sounds} DESTINATION ${stage})
-execute_process(
-    COMMAND ${MKMATERIAL} pictures ${texts_only} ${SOURCE}/pictures/no_picture.txt ${stage}
-    COMMAND_ERROR_IS_FATAL ANY)
+set(sheet_arg)
+if(DEFINED SHEET)
+    set(sheet_arg ${SHEET})
+endif()
+execute_process(COMMAND ${MKMATERIAL} pictures ${texts_only} ${SOURCE}/pictures/scenes.txt
+    ${EMOJI_FONT} ${stage} ${sheet_arg} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${MKMATERIAL} bitmaps ${stage} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
     COMMAND ${RESDAT} pack --text-cp1250-crlf ${stage} ${OUT} COMMAND_ERROR_IS_FATAL ANY)

@@ -3,7 +3,8 @@
 
 Each text is read the way the module's loader reads it after the build has converted it to
 Windows-1250 with CR LF line ends, so a line that the loader would drop or misread is caught
-here. Usage: check-texts.py [MATERIAL_DIR] (default: the folder of this script). Prints a summary
+here. It also checks that pictures/scenes.txt has a line for every picture name that is not a
+colour, and none for anything else (the build checks the emoji themselves). Usage: check-texts.py [MATERIAL_DIR] (default: the folder of this script). Prints a summary
 and exits with 1 when any rule is broken.
 """
 
@@ -17,7 +18,9 @@ MAX_VERB_LETTERS = 16
 MAX_LINE_CHARS = 998  # Before the line feed; the carriage return counts.
 MAX_PICTURE_CHARS = 40
 MAX_AFTER_BLANKS = 8  # A longer one-sentence item does not fit its row.
-MIN_ITEMS_PER_LEVEL = 5
+# Items per level: enough answers for each level decision, and levels of a like size.
+MIN_ITEMS_PER_LEVEL = 8
+MAX_ITEMS_PER_LEVEL = 12
 PICTURE_NAME = re.compile(r"^[a-z0-9_]+$")
 ITEM_NUMBER = re.compile(r"^[0-9]+\.$")
 
@@ -295,9 +298,9 @@ class Checker:
             self.error(name, 0, f"{len(levels)} levels, expected {wanted_levels}")
         seen = {}
         for number, items in enumerate(levels, 1):
-            if len(items) < MIN_ITEMS_PER_LEVEL:
-                self.error(name, 0, f"POZIOM {number} has {len(items)} items, "
-                           f"fewer than {MIN_ITEMS_PER_LEVEL}")
+            if not MIN_ITEMS_PER_LEVEL <= len(items) <= MAX_ITEMS_PER_LEVEL:
+                self.error(name, 0, f"POZIOM {number} has {len(items)} items, not "
+                           f"{MIN_ITEMS_PER_LEVEL} to {MAX_ITEMS_PER_LEVEL}")
             for i, item in enumerate(items):
                 # The task draws an item through the first equal item of its level.
                 first = next(j for j, x in enumerate(items) if x.equals(item))
@@ -334,21 +337,28 @@ def main():
                 if item.picture in COLOUR_NAMES:
                     colour_items.append(f"{item.picture} ({where})")
 
-    no_picture = []
-    listing = material / "pictures" / "no_picture.txt"
-    if listing.exists():
-        for no, line in enumerate(listing.read_text(encoding="utf-8").splitlines(), 1):
-            name = line.strip()
-            if not name or name.startswith("#"):
-                continue
-            if name not in pictures:
-                checker.error(listing.name, no, f"'{name}' is no item's picture name")
-            no_picture.append(name)
+    scenes = {}
+    listing = material / "pictures" / "scenes.txt"
+    for no, line in enumerate(listing.read_text(encoding="utf-8").split("\n"), 1):
+        text = line.strip()
+        if not text or text.startswith("#"):
+            continue
+        name = text.split(":", 1)[0].strip()
+        if name in scenes:
+            checker.error(listing.name, no, f"a second scene for '{name}'")
+        scenes[name] = no
+        if name in COLOUR_NAMES:
+            checker.error(listing.name, no, f"'{name}' shows its colour and takes no scene")
+        elif name not in pictures:
+            checker.error(listing.name, no, f"'{name}' is no item's picture name")
+    for picture, where in pictures.items():
+        if picture not in COLOUR_NAMES and picture not in scenes:
+            checker.error(listing.name, 0, f"the picture '{picture}' ({where}) has no scene")
 
     for line in summary:
         print(line)
     print("colour items:", ", ".join(colour_items) or "none")
-    print("items left without a picture:", ", ".join(no_picture) or "none")
+    print(f"scenes: {len(scenes)}")
     for e in checker.errors:
         print("error:", e, file=sys.stderr)
     if checker.errors:

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libcairo2-dev libfreetype-dev libfontconfig-dev
-    fonts-liberation2 fonts-dejavu-core
+    libcairo2-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev
+    fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
     libjpeg62-turbo-dev libsdl2-dev libx11-dev
     xvfb xauth
     clang-format valgrind

@@ -6,7 +6,8 @@
 #include "platform/TJPEGImage.h"
 #include "tests/material/LoadedMaterial.h"
 
-#include <set>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -56,13 +57,24 @@ JpegFrame ReadJpegFrame(const std::string& bytes)
     return frame;
 }
 
-// The items left without a picture on purpose (material/pictures/no_picture.txt).
-const char* const kNoPicture[] = {
-    "pożycza_długopis",
-    "koparka_wykopuje",
-    "aktor_przebiera_sie",
-    "karmnik",
-};
+// Whether the pixel differs clearly from the colour given.
+bool Differs(std::uint32_t pixel, std::uint32_t from)
+{
+    int difference = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        difference += std::abs(
+            static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(from >> shift & 0xFF));
+    return difference > 60;
+}
+
+// Strongly coloured: far from grey.
+bool Vivid(std::uint32_t pixel)
+{
+    const int r = pixel >> 16 & 0xFF;
+    const int g = pixel >> 8 & 0xFF;
+    const int b = pixel & 0xFF;
+    return std::max({ r, g, b }) - std::min({ r, g, b }) > 100;
+}
 
 } // namespace
 
@@ -93,37 +105,42 @@ TEST_F(PictureEntriesTest, EveryPictureIsASquareBaselineJpegOfAtLeast512Pixels)
     EXPECT_FALSE(pictures.empty());
 }
 
-// A picture card is a soft background with dark lettering on a white panel, not an empty or
-// uniform square.
-TEST_F(PictureEntriesTest, APictureShowsItsCardAtTheBoxSize)
+// A card is a scene of colour emoji on a plain soft background: its corners show the background
+// and a good part of it shows the emoji, in strong colours.
+TEST_F(PictureEntriesTest, EveryCardShowsAColourfulSceneOnAPlainBackground)
 {
-    const std::optional<std::string> bytes = Entry("v:\\idzie_do_domu.jpg");
-    ASSERT_TRUE(bytes);
-    TJPEGImage image;
-    image.LoadFromMemory(bytes->data(), bytes->size());
-    Surface box(420, 420); // The inner picture box on a 1080-line screen.
-    box.Canvas()->StretchDraw(Bounds(0, 0, 420, 420), &image);
+    for (int i : EntriesOfType(2)) {
+        SCOPED_TRACE(NameAt(i).ToUtf8());
+        const std::string bytes = EntryAt(i);
+        TJPEGImage image;
+        image.LoadFromMemory(bytes.data(), bytes.size());
+        ASSERT_TRUE(image.Pixels());
+        const Surface& card = *image.Pixels();
+        const int last = card.Width() - 3;
+        const std::uint32_t background = card.Pixel(2, 2);
 
-    int dark = 0;
-    int white = 0;
-    for (int y = 0; y < 420; y += 2) {
-        for (int x = 0; x < 420; x += 2) {
-            const std::uint32_t rgb = box.Pixel(x, y);
-            const int sum = (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
-            dark += sum < 200;
-            white += sum > 750;
+        int drawn = 0;
+        int vivid = 0;
+        for (int y = 0; y < card.Height(); y += 4) {
+            for (int x = 0; x < card.Width(); x += 4) {
+                drawn += Differs(card.Pixel(x, y), background);
+                vivid += Vivid(card.Pixel(x, y));
+            }
         }
-    }
 
-    EXPECT_GT(dark, 500); // The infinitive's letters.
-    EXPECT_GT(white, 5000); // The panel behind them.
+        EXPECT_FALSE(Differs(card.Pixel(last, 2), background));
+        EXPECT_FALSE(Differs(card.Pixel(2, last), background));
+        EXPECT_FALSE(Differs(card.Pixel(last, last), background));
+        EXPECT_GT(
+            drawn, 300); // Of 16384 points; pale emoji (clouds) on their pale card count little.
+        EXPECT_GT(vivid, 100);
+    }
 }
 
 using ItemPicturesTest = LoadedMaterialTest;
 
-TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColourOrHasNoneOnPurpose)
+TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColour)
 {
-    const std::set<AnsiString> none(std::begin(kNoPicture), std::end(kNoPicture));
     int colours = 0;
     for (auto& levels : m_scenario->Groups) {
         for (auto& level : levels) {
@@ -133,15 +150,17 @@ TEST_F(ItemPicturesTest, EveryItemHasItsPictureUnlessItShowsAColourOrHasNoneOnPu
                 const bool found = m_scenario->DataFile.findEntry("v:\\" + picture + ".jpg") >= 0;
                 const bool colour = TMyImage::ColourOfName(picture).has_value();
                 colours += colour;
-                EXPECT_EQ(found, !colour && !none.contains(picture));
+                EXPECT_EQ(found, !colour);
             }
         }
     }
 
-    EXPECT_GE(colours, 3);
+    EXPECT_EQ(colours, 2);
 }
 
-TEST_F(ItemPicturesTest, TheMissingPicturesLineListsTheColoursAndTheItemsWithoutAPicture)
+// Nothing is missing from the shipped material: the log's list names the colour items only, by
+// level and place in their text.
+TEST_F(ItemPicturesTest, TheMissingPicturesLineListsOnlyTheColourItems)
 {
     m_scenario->reportMissingPictures();
 
@@ -151,15 +170,8 @@ TEST_F(ItemPicturesTest, TheMissingPicturesLineListsTheColoursAndTheItemsWithout
     ASSERT_NE(header, lines.end());
     const std::vector<std::string> report(header + 1, lines.end());
     const std::vector<std::string> expected = {
-        "Poziom: 12\t8:\tfot\\pożycza_długopis.jpg",
-        "Poziom: 4\t1:\tfot\\zielony.jpg",
         "Poziom: 5\t1:\tfot\\żółty.jpg",
-        "Poziom: 5\t5:\tfot\\czerwony.jpg",
-        "Poziom: 8\t7:\tfot\\aktor_przebiera_sie.jpg",
-        "Poziom: 9\t6:\tfot\\koparka_wykopuje.jpg",
         "Poziom: 2\t3:\tfot\\biały.jpg",
-        "Poziom: 3\t5:\tfot\\brązowy.jpg",
-        "Poziom: 11\t3:\tfot\\karmnik.jpg",
     };
     EXPECT_EQ(report, expected);
 }

@@ -25,14 +25,16 @@ const TextEntry kTexts[] = {
 
 using LoadedTextsTest = LoadedMaterialTest;
 
-TEST_F(LoadedTextsTest, TheGroupsHave12And10And11LevelsOfAtLeastFiveItems)
+TEST_F(LoadedTextsTest, TheGroupsHave12And10And11LevelsOf8To12Items)
 {
     for (int group = 0; group < 3; ++group) {
         SCOPED_TRACE(kTexts[group].name);
         const auto& levels = m_scenario->Groups[group];
         EXPECT_EQ(static_cast<int>(levels.size()), kTexts[group].levels);
-        for (const auto& level : levels)
-            EXPECT_GE(level.count(), 5);
+        for (const auto& level : levels) {
+            EXPECT_GE(level.count(), 8);
+            EXPECT_LE(level.count(), 12);
+        }
     }
 }
 

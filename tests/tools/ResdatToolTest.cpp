@@ -1,5 +1,6 @@
 #include "engine/ResdatWriter.h"
 #include "tests/engine/TestFolder.h"
+#include "tests/tools/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,10 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-// Runs the tool with arguments (already quoted for the shell) and takes what it prints.
+// Runs the data-file tool and takes what it prints.
 ToolRun Resdat(const std::string& arguments)
 {
-    const char* bin = std::getenv("MIRVEL_BIN_DIR");
-    const std::string command
-        = std::string(bin ? bin : "build/bin") + "/resdat " + arguments + " 2>/dev/null";
-    ToolRun run { -1, {} };
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char chunk[4096];
-        size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            run.out.append(chunk, n);
-        run.status = ::pclose(pipe);
-    }
-    return run;
-}
-
-std::string Quoted(const std::filesystem::path& path)
-{
-    return "'" + path.string() + "'";
+    return RunTool("resdat", arguments + " 2>/dev/null");
 }
 
 class ResdatToolTest : public ::testing::Test {

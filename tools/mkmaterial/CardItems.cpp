@@ -4,9 +4,6 @@
 #include "engine/Cthisscenario.h"
 #include "platform/Exceptions.h"
 #include "platform/FileUtils.h"
-#include "platform/SysUtils.h"
-
-#include <set>
 
 namespace {
 
@@ -23,8 +20,7 @@ public:
 
 } // namespace
 
-std::vector<CardItem> LoadCardItems(
-    const std::string& dataFolder, const std::vector<AnsiString>& skipped)
+PictureNames LoadPictureNames(const std::string& dataFolder)
 {
     const ExeNameOverride exe(AnsiString::FromUtf8(dataFolder + "/mkmaterial"));
     CThisScenario scenario;
@@ -34,44 +30,18 @@ std::vector<CardItem> LoadCardItems(
         throw Exception("the exercise texts do not load; see the log in "
             + AnsiString::FromUtf8(dataFolder) + "/Log");
 
-    std::vector<CardItem> cards;
-    std::set<AnsiString> all;
-    std::set<AnsiString> taken(skipped.begin(), skipped.end());
-    taken.insert(kNoPicture);
+    PictureNames names;
+    std::set<AnsiString> taken { kNoPicture };
     for (auto& levels : scenario.Groups) {
         for (auto& level : levels) {
             for (int i = 0; i < level.count(); ++i) {
-                const CCwMirvel& item = level.itemAt(i);
-                all.insert(item.Picture);
-                if (TMyImage::ColourOfName(item.Picture) || !taken.insert(item.Picture).second)
-                    continue;
-                cards.push_back({ item.Picture, item.Bezokolicznik });
+                const AnsiString& picture = level.itemAt(i).Picture;
+                if (TMyImage::ColourOfName(picture))
+                    names.Colours.insert(picture);
+                else if (taken.insert(picture).second)
+                    names.Cards.push_back(picture);
             }
         }
-    }
-    // A name left without a picture on purpose that no item uses is a slip of the pen.
-    for (const AnsiString& name : skipped) {
-        if (!all.contains(name))
-            throw Exception("no item has the picture name " + name + " of the list");
-    }
-    return cards;
-}
-
-std::vector<AnsiString> ReadNameList(const std::string& path)
-{
-    const std::optional<std::string> bytes = ReadFileBytes(AnsiString::FromUtf8(path));
-    if (!bytes)
-        throw Exception("cannot read " + AnsiString::FromUtf8(path));
-    std::vector<AnsiString> names;
-    std::size_t from = 0;
-    while (from <= bytes->size()) {
-        std::size_t end = bytes->find('\n', from);
-        if (end == std::string::npos)
-            end = bytes->size();
-        const AnsiString line = Trim(AnsiString::FromUtf8(bytes->substr(from, end - from)));
-        if (!line.IsEmpty() && line[1] != '#')
-            names.push_back(line);
-        from = end + 1;
     }
     return names;
 }

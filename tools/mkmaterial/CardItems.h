@@ -2,23 +2,19 @@
 
 #include "platform/AnsiString.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
-// A picture the material needs: the name the task looks it up by ("v:\" + Picture + ".jpg") and
-// the infinitives its card shows.
-struct CardItem {
-    AnsiString Picture; // Windows-1250, blanks already turned into "_".
-    AnsiString Infinitives;
+// The picture names of the three exercise texts, in Windows-1250 with blanks already turned
+// into "_": those that need a card, each once in the order of the texts, and those that name a
+// colour, which the picture box fills in itself.
+struct PictureNames {
+    std::vector<AnsiString> Cards;
+    std::set<AnsiString> Colours;
 };
 
-// Loads the three exercise texts from "tyv_Mirvel.dat" in dataFolder (a native path) with the
-// module's own loader, as the module will, and lists each picture name once, in the order of
-// the texts. Colour names, "not_found" and the names in skipped are left out. Raises Exception
-// when a text does not load; the loader's log goes to "Log" inside dataFolder.
-std::vector<CardItem> LoadCardItems(
-    const std::string& dataFolder, const std::vector<AnsiString>& skipped);
-
-// The names of a list file (UTF-8, one a line; blank lines and lines starting with "#" left out),
-// in Windows-1250. Raises Exception when the file cannot be read.
-std::vector<AnsiString> ReadNameList(const std::string& path);
+// Loads the texts from "tyv_Mirvel.dat" in dataFolder (a native path) with the module's own
+// loader, as the module will. "not_found" is left out. Raises Exception when a text does not
+// load; the loader's log goes to "Log" inside dataFolder.
+PictureNames LoadPictureNames(const std::string& dataFolder);
