@@ -261,6 +261,9 @@ void TMirvelMainForm::PGotoweClick(TObject*)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
+    // The buttons stay on screen for a moment after typing ends, as at a reaction time-out.
+    if (Scenario.Task.State != tsTyping)
+        return;
     finishTyping();
     if (Keyboard)
         setCursorColour(Keyboard->isActive());
@@ -271,6 +274,8 @@ void TMirvelMainForm::PTakClick(TObject* Sender)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
+    if (Scenario.Task.State != tsTyping)
+        return;
     // The keyboard presses its selected key, which comes back as its press notifier's click.
     if (inKeyboardMode()) {
         WORD press = VK_NUMPAD0;
@@ -285,7 +290,7 @@ void TMirvelMainForm::PNieClick(TObject*)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
-    if (inKeyboardMode())
+    if (Scenario.Task.State != tsTyping || inKeyboardMode())
         return;
     emptyCurrentCell();
     if (Scenario.Properties.PlynneKasowanie)

@@ -38,6 +38,12 @@ bool StartsWith(const std::string& text, const std::string& start)
     return text.compare(0, start.size(), start) == 0;
 }
 
+void ClickOn(HeadlessBackend& backend, const TControl* control)
+{
+    const TPoint at = control->ClientToScreen({ control->Width() / 2, control->Height() / 2 });
+    backend.Click(at.X, at.Y);
+}
+
 } // namespace
 
 TEST_F(TrainingTest, RightAnswersRiseALevelUntilNoLevelIsLeftAbove)
@@ -213,6 +219,32 @@ TEST_F(TrainingTest, AReactionTimeOutDrainsTheDialShowsTheAnswerAndIsRecorded)
     EXPECT_EQ(m_results[0].Incorrect, 1);
     EXPECT_EQ(m_results[0].TimeExp, 1);
     EXPECT_EQ(LogLinesOf("Ustawienia: ").back(), ResultsLine(1, 1, 0, 1, 1, 1));
+}
+
+TEST_F(TrainingTest, GotoweJustAfterTheReactionDeadlineLeavesTheTimeOutAsItIs)
+{
+    SetChecked(Panel().CkCzasReakcji, true); // One minute.
+    SetChecked(Panel().CkMysz, true);
+    SetChecked(Panel().CkInformacjaWzrokowa, true);
+    At(60, [&] { m_backend.TypeText("idzie"); });
+    // The tick of 67 found the deadline passed; the strip still shows its buttons.
+    At(67, [&] {
+        const ControlButton* gotowe = Form().ControlStrip->ButtonSlots[kSlotGotowe];
+        ASSERT_TRUE(gotowe->Visible());
+        ClickOn(m_backend, gotowe);
+    });
+    At(77, [&] { Press(VK_ESCAPE); });
+
+    Train();
+
+    const std::vector<Seen> banners { { 68, "MINĄŁ CZAS" }, { 70, "PRAWIDŁOWE WYKONANIE" },
+        { 76, "" } };
+    EXPECT_EQ(m_banners, banners);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0].Total, 1);
+    EXPECT_EQ(m_results[0].Correct, 0);
+    EXPECT_EQ(m_results[0].Incorrect, 1);
+    EXPECT_EQ(m_results[0].TimeExp, 1);
 }
 
 TEST_F(TrainingTest, APauseOfTenSecondsMovesTheDeadlineAndIsCounted)
