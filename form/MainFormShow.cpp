@@ -114,9 +114,12 @@ void TMirvelMainForm::FormShow(TObject*)
 void TMirvelMainForm::FormResize(TObject*)
 {
     layoutForm();
-    // Whatever task was on screen is dropped; the intro's countdown shows the next one.
-    if (Visible() && !LoadFailed)
+    // Whatever task was on screen is dropped; the intro's countdown shows the next one, which
+    // takes keys again even after the training time ran out.
+    if (Visible() && !LoadFailed) {
         Scenario.Task.State = tsIntro;
+        InputBlocked = false;
+    }
 }
 
 void TMirvelMainForm::createCells()

@@ -385,6 +385,30 @@ TEST_F(TrainingTest, TheTrainingTimeRunningOutEndsTheTrainingAtTheCheck)
     }
 }
 
+TEST_F(TrainingTest, AResizeDuringTheTrainingOverMessageGivesTheKeysBack)
+{
+    SetChecked(Panel().CkCzasTreningu, true);
+    SetNumber(Panel().ECzasTreningu, 1);
+    AnsiString typed;
+    At(55, [&] { Answer("idzie"); });
+    // The transition at 64 found the time over; the user resizes the window at 65.
+    At(65, [&] { Form().FormResize(&Form()); });
+    // The intro's countdown left by the message shows the next task at 72.
+    At(73, [&] {
+        m_backend.TypeText("i");
+        typed = Form().LCells[0][0]->Caption();
+        Press(VK_ESCAPE);
+    });
+
+    Train();
+
+    EXPECT_EQ(typed, "i");
+    EXPECT_EQ(m_messages.back(), (Seen { 73, "KONIEC TRENINGU" }));
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_resultSeconds.back(), 81);
+    EXPECT_EQ(m_results[0].UsrBreak, 1);
+}
+
 struct PaceCase {
     const char* name;
     int comboIndex; // -1: the combo has no choice and the last training's pace stays.
