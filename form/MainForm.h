@@ -200,6 +200,8 @@ public:
     TMyImage* Picture { nullptr };
     bool TextDataError { false };
     bool LetterKeyArmed { false };
+    // For tests: createCells runs out of memory after the first row, as an allocation may.
+    bool FailCellCreation { false };
 
 private:
     enum class CellLayer { Front, Back };

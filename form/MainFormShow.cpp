@@ -21,6 +21,8 @@
 #include "platform/TTimer.h"
 #include "settings/PanelCont.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kFramePenWidth = 2;
@@ -58,6 +60,10 @@ void TMirvelMainForm::FormShow(TObject*)
     SetColor(kFormColour);
     ControlStrip = new ControlPanel(Owner(), DataFilePath());
     ControlStrip->SetParent(this);
+    // Before the cells: a training that closes for want of them reports its own start.
+    SessionStart = Time();
+    Scenario.resetSession();
+    UserBreak = false;
     try {
         createCells();
     } catch (...) {
@@ -66,8 +72,6 @@ void TMirvelMainForm::FormShow(TObject*)
         // Without its cells the form can show no task: the training closes at once.
         return;
     }
-    SessionStart = Time();
-    Scenario.resetSession();
     PCenter->Show();
     if (WindowState() == wsMaximized)
         FormResize(this);
@@ -125,6 +129,8 @@ void TMirvelMainForm::FormResize(TObject*)
 void TMirvelMainForm::createCells()
 {
     for (int r = 0; r < kCellRows; ++r) {
+        if (FailCellCreation && r == 1)
+            throw std::bad_alloc();
         for (int c = 0; c < kCellsPerRow; ++c) {
             TShape* box = new TShape(this);
             SCellBoxes[r][c] = box;

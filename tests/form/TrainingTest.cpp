@@ -476,6 +476,39 @@ TEST_F(TrainingTest, TwoTrainingsInARowHandOverTheirOwnRecords)
     EXPECT_EQ(LogLinesOf("Ustawienia: ").size(), 2u);
 }
 
+TEST_F(TrainingTest, ATrainingWithoutCellsHandsOverARecordOfItsOwn)
+{
+    At(10, [&] { Press(VK_PAUSE); });
+    At(20, [&] { Press(VK_PAUSE); });
+    At(21, [&] { Press(VK_ESCAPE); });
+    Train();
+    m_backend.ClearDialogs();
+    Form().FailCellCreation = true;
+
+    const int result = Train(3, 4);
+
+    Form().FailCellCreation = false;
+    ASSERT_EQ(m_backend.Dialogs().size(), 1u);
+    EXPECT_EQ(m_backend.Dialogs()[0].text, "Błąd alokacji pamięci!");
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(m_results.size(), 2u);
+    EXPECT_EQ(m_results[0].UsrBreak, 1);
+    EXPECT_EQ(Seconds(m_results[0].PauseTime), 10);
+    const TRN_RESULTS& r = m_results[1];
+    EXPECT_EQ(r.HostValue1, 3);
+    EXPECT_EQ(r.Total, 0);
+    EXPECT_EQ(r.UsrBreak, 0);
+    EXPECT_EQ(Seconds(r.CzasPracy), 0);
+    EXPECT_EQ(Seconds(r.PauseTime), 0);
+    EXPECT_EQ(SecondsOf(r.StartTime - m_results[0].StartTime), 29); // Closed at 29.
+    // The next training builds its cells anew.
+    At(6, [&] { Answer("idzie"); });
+    At(15, [&] { Press(VK_ESCAPE); });
+    Train();
+    ASSERT_EQ(m_results.size(), 3u);
+    EXPECT_EQ(m_results[2].Correct, 1);
+}
+
 TEST_F(TrainingTest, AVerbWithoutLettersIsRightAndGetsNoFrame)
 {
     Panel().RBCzasownikWZdaniu->SetChecked(true);
