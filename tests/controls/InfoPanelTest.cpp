@@ -138,14 +138,14 @@ TEST_F(InfoPanelTest, PercentagesAreWholeShareOfTheAnswers)
     }
 }
 
-TEST_F(InfoPanelTest, AWorkTimeBeyondTheLimitIsShownAsTheTimeFormatShowsIt)
+TEST_F(InfoPanelTest, AWorkTimeBeyondTheLimitLeavesNoTime)
 {
     InfoPanel* panel = MakePanel();
 
     panel->showResults(Results(1, 0, 0), EncodeTime(0, 5, 0, 0));
 
-    // 3:15 past the limit: the time format shows the negative span as a time of day.
-    EXPECT_EQ(panel->ValueLabel(InfoValue::TimeLeft)->Caption(), "23:56:45");
+    // 3:15 past the limit, which the time format alone would show as 23:56:45.
+    EXPECT_EQ(panel->ValueLabel(InfoValue::TimeLeft)->Caption(), "0:00:00");
 }
 
 TEST_F(InfoPanelTest, ScreenshotOfTheSummary)

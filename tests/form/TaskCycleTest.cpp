@@ -61,6 +61,22 @@ TEST_F(TaskCycleTest, StripButtonsAndCellsAreIgnoredDuringATimeOut)
     }
 }
 
+TEST_F(TaskCycleTest, TheStripsTimeLeftStopsAtZeroAfterAnHour)
+{
+    MakeForm();
+    CThisProperties& p = m_form->Scenario.Properties;
+    p.CzasTreningu = 1380; // Off: the strip counts down from an hour.
+    p.CzasReakcji = 7200; // No time-out within the test.
+    StartTask({ .infoPanelMode = 2 });
+
+    AdvanceSeconds(2994); // 3000 s since the training started.
+    const AnsiString beforeTheHour = m_form->ControlStrip->LabelTimeLeft->Caption();
+    AdvanceSeconds(700);
+
+    EXPECT_EQ(beforeTheHour, "0:10:00");
+    EXPECT_EQ(m_form->ControlStrip->LabelTimeLeft->Caption(), "0:00:00");
+}
+
 TEST_F(TaskCycleTest, ClosingDuringATimeOutStopsEveryTimer)
 {
     StartTimeOut();
