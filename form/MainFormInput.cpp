@@ -201,7 +201,8 @@ void TMirvelMainForm::FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift)
     if (task.State != tsTyping || settings.Klawiatura == 0)
         return;
     WORD key = Key;
-    if (key == VK_TAB && settings.needsKbdPanel()) {
+    // A keyboard made only for a pointer device stays hidden: letters must not go into it.
+    if (key == VK_TAB && settings.needsKbdPanel() && PParent->Visible()) {
         task.KbdMode = !task.KbdMode;
         // A word with nothing left to offer keeps the cell cursor.
         if (missingLettersHint(task.getTargetWord()) == " ")
