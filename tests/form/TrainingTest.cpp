@@ -101,7 +101,9 @@ TEST_F(TrainingTest, RightAnswersRiseALevelUntilNoLevelIsLeftAbove)
         closing, "9:06:05 > Zamknięcie: Ekranow=4;CzasPracy=0:00:58;Percent=99;UsrBreak=0;Props="))
         << closing;
     EXPECT_NE(closing.find(";CkInformacjaZmianyPoziomu=1;"), std::string::npos);
-    EXPECT_EQ(closing.substr(closing.size() - 9), ";Script=;");
+    // The snapshot's last control, its ";", then Script= with nothing between.
+    const std::string ending = ";UDPoziomWyzszy=80;Script=;";
+    EXPECT_EQ(closing.substr(closing.size() - ending.size()), ending);
     EXPECT_EQ(log.back(), "9:06:05 > " + ResultsLine(1, 2, 4, 0, 4, 0));
     // The next training starts at the level reached.
     EXPECT_EQ(Panel().EPoziomMaterial->Text(), "2");
@@ -278,6 +280,47 @@ TEST_F(TrainingTest, APauseOfTenSecondsMovesTheDeadlineAndIsCounted)
     EXPECT_EQ(Seconds(r.PauseTime), 10);
     EXPECT_EQ(r.TimeExp, 1);
     EXPECT_EQ(Seconds(r.CzasPracy), 95);
+}
+
+struct MinimumCase {
+    const char* name;
+    int answers; // Right ones; Esc at the next task.
+    double percent;
+    const char* closingPercent;
+};
+
+// The panel asks for 3 answers.
+const MinimumCase kMinimumCases[] = {
+    { "one short of the minimum", 2, 0.0, "Percent=0;" },
+    { "the minimum", 3, 99.0, "Percent=99;" },
+};
+
+TEST_F(TrainingTest, ATrainingCountsFromTheMinimumNumberOfAnswers)
+{
+    for (const MinimumCase& c : kMinimumCases) {
+        SCOPED_TRACE(c.name);
+        ForgetResults();
+        PlainSettings(); // From level 1 again: the first case rose a level.
+        int answered = 0;
+        EverySecond([&] {
+            if (!AwaitsAnswer())
+                return;
+            if (answered++ == c.answers) {
+                Press(VK_ESCAPE);
+                return;
+            }
+            const AnsiString phrase = Form().LBackDescr->Caption();
+            Answer(phrase == " do domu" || phrase == " do szkoły" ? "idzie" : "pisze");
+        });
+
+        Train();
+
+        ASSERT_EQ(m_results.size(), 1u);
+        EXPECT_EQ(m_results[0].Total, c.answers);
+        EXPECT_DOUBLE_EQ(m_results[0].Percent, c.percent);
+        const std::string closing = LogLinesOf("Zamknięcie: ").back();
+        EXPECT_NE(closing.find(c.closingPercent), std::string::npos) << closing;
+    }
 }
 
 TEST_F(TrainingTest, EscEndsTheTrainingAsTheUsersBreak)
