@@ -129,7 +129,7 @@ void TMirvelMainForm::FormResize(TObject*)
 void TMirvelMainForm::createCells()
 {
     for (int r = 0; r < kCellRows; ++r) {
-        if (FailCellCreation && r == 1)
+        if (m_cellCreationFails && r == 1)
             throw std::bad_alloc();
         for (int c = 0; c < kCellsPerRow; ++c) {
             TShape* box = new TShape(this);

@@ -526,11 +526,11 @@ TEST_F(TrainingTest, ATrainingWithoutCellsHandsOverARecordOfItsOwn)
     At(21, [&] { Press(VK_ESCAPE); });
     Train();
     m_backend.ClearDialogs();
-    Form().FailCellCreation = true;
+    Form().SetCellCreationFails(true);
 
     const int result = Train(3, 4);
 
-    Form().FailCellCreation = false;
+    Form().SetCellCreationFails(false);
     ASSERT_EQ(m_backend.Dialogs().size(), 1u);
     EXPECT_EQ(m_backend.Dialogs()[0].text, "Błąd alokacji pamięci!");
     EXPECT_EQ(result, 0);
