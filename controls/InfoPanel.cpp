@@ -48,6 +48,12 @@ AnsiString Percent(int count, int total)
 
 } // namespace
 
+AnsiString TimeLeftText(TDateTime limit, TDateTime worked)
+{
+    const double left = limit - worked;
+    return TimeToStr(left > 0.0 ? left : 0.0);
+}
+
 InfoPanel::InfoPanel(TComponent* AOwner)
     : TPanel(AOwner)
 {
@@ -143,7 +149,7 @@ void InfoPanel::showResults(const TRN_RESULTS& results, TDateTime limit)
     auto set
         = [this](InfoValue value, const AnsiString& text) { ValueLabel(value)->SetCaption(text); };
     set(InfoValue::Date, DateToStr(results.StartTime));
-    set(InfoValue::TimeLeft, TimeToStr(limit - results.CzasPracy));
+    set(InfoValue::TimeLeft, TimeLeftText(limit, results.CzasPracy));
     set(InfoValue::Duration, TimeToStr(results.CzasPracy));
     set(InfoValue::StartLevel, IntToStr(results.LevelStart));
     set(InfoValue::CurrentLevel, IntToStr(results.LevelStop));

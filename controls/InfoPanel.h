@@ -26,6 +26,10 @@ enum class InfoValue {
     TimeLeft,
 };
 
+// The time left of a limit after the work time, in the long time format; 0:00:00 once the work
+// time has passed the limit, where the format would wrap round to the end of a day.
+AnsiString TimeLeftText(TDateTime limit, TDateTime worked);
+
 // The training summary shown during a pause: date, work time, time left, start and current
 // level, the answer counts with their shares, corrections and repeated sound presentations. A
 // 457 x 230 box near the bottom of the screen, centred across it; the caller sets its parent.

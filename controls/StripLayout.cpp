@@ -305,6 +305,7 @@ void Planner::FitWithinNarrowest(std::initializer_list<int> slots, bool four, in
         first = false;
     }
     Fit(slots, four, narrowest, height);
+    m_plan.FitWithinButtons = true;
 }
 
 void Planner::TwoAboveOneBelow(int left, int right, int below, double heightValue)

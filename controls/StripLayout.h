@@ -58,6 +58,9 @@ struct StripLayoutPlan {
     bool FitFour { false };
     int FitMaxWidth { 0 };
     int FitMaxHeight { 0 };
+    // The width limit is the narrowest fitted button's, and narrows where a caption would still
+    // outgrow its button: the fitting ends a size above the last that fitted.
+    bool FitWithinButtons { false };
     // After the fitting DALEJ's caption takes MINĄŁ CZAS's size, so that both read alike.
     bool DalejTakesMinalCzasSize { false };
     bool PressColours { false }; // Yellow while pressed, white after.

@@ -52,6 +52,28 @@ struct InfoRowLooks {
     bool bold;
 };
 
+// The fitting ends a size above the last that fitted, and at small sizes one size is a large
+// step. For a caption that outgrew its button, a limit below maxW at which it stops a size lower
+// (the least of them); 0 when every caption is within its button or can grow no smaller.
+int NarrowerLimit(const std::array<ControlButton*, 4>& buttons, int maxW)
+{
+    int limit = 0;
+    for (ControlButton* button : buttons) {
+        if (!button)
+            continue;
+        TCanvas* canvas = button->Canvas();
+        const int size = canvas->Font()->Size();
+        if (size <= 1 || canvas->TextExtent(button->Caption()).cx <= button->Width())
+            continue;
+        canvas->Font()->SetSize(size - 1);
+        const int smaller = canvas->TextExtent(button->Caption() + ".").cx;
+        canvas->Font()->SetSize(size);
+        if (smaller < maxW && (limit == 0 || smaller < limit))
+            limit = smaller;
+    }
+    return limit;
+}
+
 } // namespace
 
 ControlButton::ControlButton(TComponent* AOwner)
@@ -163,11 +185,14 @@ void ControlPanel::buildPlannedLayout(int type, bool speaker, bool clock)
     std::array<ControlButton*, 4> fitted {};
     for (size_t i = 0; i < fitted.size(); ++i)
         fitted[i] = plan.FitSlots[i] >= 0 ? ButtonSlots[plan.FitSlots[i]] : nullptr;
-    if (plan.FitFour)
-        fitCaptions4(
-            fitted[0], fitted[1], fitted[2], fitted[3], plan.FitMaxWidth, plan.FitMaxHeight);
-    else
-        fitCaptions3(fitted[0], fitted[1], fitted[2], plan.FitMaxWidth, plan.FitMaxHeight);
+    int maxW = plan.FitMaxWidth;
+    do {
+        if (plan.FitFour)
+            fitCaptions4(fitted[0], fitted[1], fitted[2], fitted[3], maxW, plan.FitMaxHeight);
+        else
+            fitCaptions3(fitted[0], fitted[1], fitted[2], maxW, plan.FitMaxHeight);
+        maxW = plan.FitWithinButtons ? NarrowerLimit(fitted, maxW) : 0;
+    } while (maxW > 0);
     if (plan.DalejTakesMinalCzasSize) {
         ControlButton* minalCzas = ButtonSlots[kSlotMinalCzas];
         ButtonSlots[kSlotDalej]->Canvas()->Font()->SetSize(minalCzas->Canvas()->Font()->Size());

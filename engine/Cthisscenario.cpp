@@ -149,9 +149,10 @@ CPoziom<CCwMirvel>* CThisScenario::LevelToDrawFrom()
         splitGlobalLevel(Properties.Poziom);
     const LevelAddress address = CurrentAddress();
     CPoziom<CCwMirvel>* level = DrawableLevel(address);
+    // Both count from 1 here, as the settings panel shows them.
     if (!level)
         WriteLog(kLogTag,
-            "Brak zadań do losowania: materiał " + IntToStr(address.group) + ", poziom "
+            "Brak zadań do losowania: materiał " + IntToStr(address.group + 1) + ", poziom "
                 + IntToStr(address.level + 1) + ".");
     return level;
 }

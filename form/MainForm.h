@@ -41,6 +41,8 @@ public:
     void createCells();
     // The dial (always hidden), the picture box and the message band, made once.
     void createTaskControls();
+    // For tests: createCells runs out of memory after the first row, as an allocation may.
+    void SetCellCreationFails(bool fails) { m_cellCreationFails = fails; }
 
     // Draws the next item and puts it on screen: true when a task is shown, false when none is
     // left and the closing message has begun.
@@ -257,6 +259,7 @@ private:
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.
     TCursor m_screenCursor { crDefault }; // The screen's cursor before the form was shown.
+    bool m_cellCreationFails { false };
 };
 
 // The two forms the host reaches, exported as the data symbols "_MirvelMainForm" and

@@ -201,7 +201,8 @@ void TMirvelMainForm::FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift)
     if (task.State != tsTyping || settings.Klawiatura == 0)
         return;
     WORD key = Key;
-    if (key == VK_TAB && settings.needsKbdPanel()) {
+    // A keyboard made only for a pointer device stays hidden: letters must not go into it.
+    if (key == VK_TAB && settings.needsKbdPanel() && PParent->Visible()) {
         task.KbdMode = !task.KbdMode;
         // A word with nothing left to offer keeps the cell cursor.
         if (missingLettersHint(task.getTargetWord()) == " ")
@@ -261,6 +262,9 @@ void TMirvelMainForm::PGotoweClick(TObject*)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
+    // The buttons stay on screen for a moment after typing ends, as at a reaction time-out.
+    if (Scenario.Task.State != tsTyping)
+        return;
     finishTyping();
     if (Keyboard)
         setCursorColour(Keyboard->isActive());
@@ -271,6 +275,8 @@ void TMirvelMainForm::PTakClick(TObject* Sender)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
+    if (Scenario.Task.State != tsTyping)
+        return;
     // The keyboard presses its selected key, which comes back as its press notifier's click.
     if (inKeyboardMode()) {
         WORD press = VK_NUMPAD0;
@@ -285,7 +291,7 @@ void TMirvelMainForm::PNieClick(TObject*)
     if (Scenario.Properties.Mysz == 0)
         return;
     TakeTaskFromDemo(TimerSec, TimerTics, Scenario.Task);
-    if (inKeyboardMode())
+    if (Scenario.Task.State != tsTyping || inKeyboardMode())
         return;
     emptyCurrentCell();
     if (Scenario.Properties.PlynneKasowanie)

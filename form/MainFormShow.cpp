@@ -21,6 +21,8 @@
 #include "platform/TTimer.h"
 #include "settings/PanelCont.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kFramePenWidth = 2;
@@ -59,6 +61,10 @@ void TMirvelMainForm::FormShow(TObject*)
     SetColor(kFormColour);
     ControlStrip = new ControlPanel(Owner(), DataFilePath());
     ControlStrip->SetParent(this);
+    // Before the cells: a training that closes for want of them reports its own start.
+    SessionStart = Time();
+    Scenario.resetSession();
+    UserBreak = false;
     try {
         createCells();
     } catch (...) {
@@ -67,8 +73,6 @@ void TMirvelMainForm::FormShow(TObject*)
         // Without its cells the form can show no task: the training closes at once.
         return;
     }
-    SessionStart = Time();
-    Scenario.resetSession();
     PCenter->Show();
     if (WindowState() == wsMaximized)
         FormResize(this);
@@ -115,14 +119,19 @@ void TMirvelMainForm::FormShow(TObject*)
 void TMirvelMainForm::FormResize(TObject*)
 {
     layoutForm();
-    // Whatever task was on screen is dropped; the intro's countdown shows the next one.
-    if (Visible() && !LoadFailed)
+    // Whatever task was on screen is dropped; the intro's countdown shows the next one, which
+    // takes keys again even after the training time ran out.
+    if (Visible() && !LoadFailed) {
         Scenario.Task.State = tsIntro;
+        InputBlocked = false;
+    }
 }
 
 void TMirvelMainForm::createCells()
 {
     for (int r = 0; r < kCellRows; ++r) {
+        if (m_cellCreationFails && r == 1)
+            throw std::bad_alloc();
         for (int c = 0; c < kCellsPerRow; ++c) {
             TShape* box = new TShape(this);
             SCellBoxes[r][c] = box;

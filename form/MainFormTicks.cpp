@@ -91,7 +91,7 @@ void TMirvelMainForm::tickTyping()
         = (settings.Poziomy ? settings.Poziom : Scenario.localLevel(settings.Poziom)) + 1;
     AnsiString text;
     ControlStrip->setInfoText(2, TimeToStr(worked));
-    ControlStrip->setInfoText(3, TimeToStr(trainingLimit() - worked));
+    ControlStrip->setInfoText(3, TimeLeftText(trainingLimit(), worked));
     ControlStrip->setInfoText(4, intToText(level, text));
     ControlStrip->setInfoText(7, text);
     ControlStrip->setInfoText(5, intToText(correct, text));

@@ -283,8 +283,11 @@ int AnsiString::ToInt() const
     const char* last = text.data() + text.size();
     if (first != last && *first == '+')
         ++first;
+    // from_chars takes a minus of its own: after the plus it would be a second sign.
+    const bool secondSign = first != text.data() && first != last && *first == '-';
     auto result = std::from_chars(first, last, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != last || first == last)
+    if (text.empty() || secondSign || result.ec != std::errc() || result.ptr != last
+        || first == last)
         throw EConvertError("'" + *this + "' nie jest poprawną liczbą całkowitą");
     return value;
 }

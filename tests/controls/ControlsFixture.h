@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/HeadlessBackend.h"
+#include "platform/Surface.h"
 #include "platform/TForm.h"
 #include "tests/engine/TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,6 +34,28 @@ protected:
             = dir ? std::filesystem::path(dir) : std::filesystem::path("screenshots") / "controls";
         std::filesystem::create_directories(folder);
         return (folder / (name + ".png")).string();
+    }
+
+    // The screenshot of that name, read back so that a test can check a few of its pixels.
+    static std::unique_ptr<Surface> LoadScreenshot(const std::string& name)
+    {
+        return Surface::TryLoadPng(ScreenshotPath(name));
+    }
+    // The pixels of the rectangle (screen coordinates) dark enough to be text: each channel
+    // below 0x60.
+    static int DarkPixels(const Surface& shot, const TRect& area)
+    {
+        constexpr std::uint32_t kDarkChannel = 0x60;
+        int dark = 0;
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            for (int x = area.Left; x < area.Right; ++x) {
+                const std::uint32_t rgb = shot.Pixel(x, y);
+                if ((rgb >> 16 & 0xFF) < kDarkChannel && (rgb >> 8 & 0xFF) < kDarkChannel
+                    && (rgb & 0xFF) < kDarkChannel)
+                    ++dark;
+            }
+        }
+        return dark;
     }
 
     HeadlessBackend backend;

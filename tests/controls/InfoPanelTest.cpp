@@ -138,14 +138,14 @@ TEST_F(InfoPanelTest, PercentagesAreWholeShareOfTheAnswers)
     }
 }
 
-TEST_F(InfoPanelTest, AWorkTimeBeyondTheLimitIsShownAsTheTimeFormatShowsIt)
+TEST_F(InfoPanelTest, AWorkTimeBeyondTheLimitLeavesNoTime)
 {
     InfoPanel* panel = MakePanel();
 
     panel->showResults(Results(1, 0, 0), EncodeTime(0, 5, 0, 0));
 
-    // 3:15 past the limit: the time format shows the negative span as a time of day.
-    EXPECT_EQ(panel->ValueLabel(InfoValue::TimeLeft)->Caption(), "23:56:45");
+    // 3:15 past the limit, which the time format alone would show as 23:56:45.
+    EXPECT_EQ(panel->ValueLabel(InfoValue::TimeLeft)->Caption(), "0:00:00");
 }
 
 TEST_F(InfoPanelTest, ScreenshotOfTheSummary)
@@ -154,7 +154,21 @@ TEST_F(InfoPanelTest, ScreenshotOfTheSummary)
     InfoPanel* panel = MakePanel();
     panel->showResults(Results(7, 2, 1), EncodeTime(0, 30, 0, 0));
 
-    EXPECT_TRUE(backend.Screenshot(form.get(), ScreenshotPath("summary-panel")));
+    ASSERT_TRUE(backend.Screenshot(form.get(), ScreenshotPath("summary-panel")));
+
+    const auto shot = LoadScreenshot("summary-panel");
+    ASSERT_NE(shot, nullptr);
+    const TRect box = panel->BoundsRect();
+    EXPECT_EQ(shot->PixelColor(box.Left - 2, box.Top + 20), 0xA4D27D); // The form around it.
+    EXPECT_NE(shot->PixelColor(box.Left + 200, box.Top + 20), 0xA4D27D); // Its own ground.
+    // The values written in, and an empty stretch of the ground beside the title.
+    for (InfoValue value : { InfoValue::Duration, InfoValue::TimeLeft, InfoValue::Correct }) {
+        const TLabel* label = panel->ValueLabel(value);
+        const TPoint at = label->ClientToScreen({ 0, 0 });
+        EXPECT_GT(DarkPixels(*shot, Bounds(at.X, at.Y, label->Width(), label->Height())), 8)
+            << label->Caption().ToUtf8();
+    }
+    EXPECT_EQ(DarkPixels(*shot, Bounds(box.Left + 200, box.Top + 4, 200, 20)), 0);
 }
 
 class NarrowScreenInfoPanelTest : public ControlsFixture {

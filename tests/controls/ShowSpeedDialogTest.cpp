@@ -107,14 +107,31 @@ TEST_F(ShowSpeedDialogTest, ScreenshotOfTheDialog)
 {
     form->SetColor(0xA4D27D);
     bool saved = false;
+    TRect dialog;
+    TPoint normal, slow; // The middles of two radio buttons' circles.
     Then([&] {
         saved = backend.Screenshot(ScreenshotPath("pace-dialog"));
+        dialog = Dialog()->BoundsRect();
+        const auto circleMiddle = [](const TRadioButton* radio) {
+            constexpr int kGlyphPx = 13;
+            return radio->ClientToScreen(
+                { kGlyphPx / 2, (radio->Height() - kGlyphPx) / 2 + kGlyphPx / 2 });
+        };
+        normal = circleMiddle(Radio("normalne"));
+        slow = circleMiddle(Radio("wolne (domyślne)"));
         Dialog()->Close();
     });
 
     ShowSpeedDialog(form.get(), 2);
 
-    EXPECT_TRUE(saved);
+    ASSERT_TRUE(saved);
+    const auto shot = LoadScreenshot("pace-dialog");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->PixelColor(dialog.Left - 2, dialog.Top + 20), 0xA4D27D); // The form.
+    EXPECT_NE(shot->PixelColor(dialog.Left + 20, dialog.Bottom - 10), 0xA4D27D); // The dialog.
+    // The pace it was opened with is the one checked.
+    EXPECT_GE(DarkPixels(*shot, { normal.X - 1, normal.Y - 1, normal.X + 2, normal.Y + 2 }), 6);
+    EXPECT_EQ(DarkPixels(*shot, { slow.X - 1, slow.Y - 1, slow.X + 2, slow.Y + 2 }), 0);
 }
 
 TEST_F(ShowSpeedDialogTest, LaysOutLabelTempoRadiosAndOk)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using TLInfoTest = ControlsFixture;
 
 TEST_F(TLInfoTest, TheBandSpansItsParentAtASixthOfItsHeight)
@@ -77,5 +79,23 @@ TEST_F(TLInfoTest, ScreenshotOfAMessage)
     band->SetCaption("PROSZĘ WPISAĆ BRAKUJĄCE LITERY");
     band->fitToParent();
 
-    EXPECT_TRUE(backend.Screenshot(form.get(), ScreenshotPath("message-band")));
+    ASSERT_TRUE(backend.Screenshot(form.get(), ScreenshotPath("message-band")));
+
+    const auto shot = LoadScreenshot("message-band");
+    ASSERT_NE(shot, nullptr);
+    const TRect area = band->BoundsRect();
+    // The band is transparent: the form shows above and below the text.
+    EXPECT_EQ(shot->PixelColor(area.Left + 5, area.Top + 5), 0xA4D27D);
+    EXPECT_EQ(shot->PixelColor(area.Left + 5, area.Bottom - 5), 0xA4D27D);
+    // The text stands centred across the band, within its left and right quarters' margins.
+    int left = area.Right;
+    int right = area.Left;
+    for (int x = area.Left; x < area.Right; ++x) {
+        if (DarkPixels(*shot, { x, area.Top, x + 1, area.Bottom }) > 0) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_GT(right - left, area.Width() / 2);
+    EXPECT_NEAR((left + right) / 2, (area.Left + area.Right) / 2, 8);
 }

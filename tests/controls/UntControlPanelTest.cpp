@@ -508,6 +508,45 @@ TEST_F(ControlPanelTest, TypeTenCaptionsFitTheirButtons)
     }
 }
 
+TEST_F(ControlPanelTest, EveryLayoutKeepsEachCaptionWithinItsButton)
+{
+    struct StripSize {
+        int width;
+        int height;
+    };
+    // The strips of common screens: an eighth of the height, as the exercise form makes them.
+    // From 20 % up: a tenth of 800 px for three buttons and both icons leaves buttons narrower
+    // than their captions at the smallest size.
+    const StripSize kSizes[]
+        = { { 800, 75 }, { 1024, 96 }, { 1280, 128 }, { 1366, 96 }, { 1920, 135 } };
+    const int kPercents[] = { 20, 30, 40, 50, 60 };
+    int captions = 0;
+    for (const StripSize& size : kSizes) {
+        ControlPanel* strip = MakeStrip(size.width, size.height);
+        for (int type = 0; type < kStripLayoutCount; ++type) {
+            for (int percent : kPercents) {
+                for (int icons = 0; icons < 4; ++icons) {
+                    for (bool bold : { false, true }) {
+                        strip->buildLayout(type, icons & 1, icons & 2, percent, false, bold);
+                        for (ControlButton* button : strip->ButtonSlots) {
+                            if (!button)
+                                continue;
+                            ++captions;
+                            const int widthPx = button->Canvas()->TextExtent(button->Caption()).cx;
+                            EXPECT_LE(widthPx, button->Width())
+                                << "type " << type << ", " << size.width << " x " << size.height
+                                << ", " << percent << " %, icons " << icons << ", bold " << bold
+                                << ": " << button->Caption().ToUtf8();
+                        }
+                    }
+                }
+            }
+        }
+        delete strip;
+    }
+    EXPECT_GT(captions, 5000);
+}
+
 TEST_F(ControlPanelTest, TypeFourGivesDalejTheSizeOfMinalCzas)
 {
     ControlPanel* strip = MakeStrip();

@@ -190,7 +190,7 @@ TEST_F(CThisScenarioDrawTest, LevelThatIsNotLoadedOrEmptyEndsTheTrainingWithALog
     }
     const auto lines = LogLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "9:05:07 > Brak zadań do losowania: materiał 3, poziom 1.");
+    EXPECT_EQ(lines.back(), "9:05:07 > Brak zadań do losowania: materiał 4, poziom 1.");
 }
 
 TEST_F(CThisScenarioDrawTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
@@ -202,7 +202,7 @@ TEST_F(CThisScenarioDrawTest, RisingIntoALevelThatIsNotLoadedEndsTheTraining)
     EXPECT_FALSE(m_scenario->NextExercise());
 
     EXPECT_EQ(m_scenario->Properties.Poziom, 2);
-    EXPECT_EQ(LogLines().back(), "9:05:07 > Brak zadań do losowania: materiał 0, poziom 3.");
+    EXPECT_EQ(LogLines().back(), "9:05:07 > Brak zadań do losowania: materiał 1, poziom 3.");
 }
 
 TEST_F(CThisScenarioDrawTest, UsedItemsMaskEndsAtTheLastDrawnItem)

@@ -222,6 +222,27 @@ TEST_F(CThisScenarioPanelTest, DigitsBeyondAnIntAreNoWholeNumber)
     EXPECT_EQ(m_scenario->Properties.PoziomNizszy, 60);
 }
 
+TEST_F(CThisScenarioPanelTest, AReactionTimeWhoseSecondsPassAnIntIsNoWholeNumber)
+{
+    // 35791395 minutes are 2147483700 seconds, just past the largest int.
+    for (const char* minutes : { "35791395", "-35791395" }) {
+        SCOPED_TRACE(minutes);
+        m_backend.ClearDialogs();
+        CThisProperties& p = m_scenario->Properties;
+        p.CzasReakcji = 5;
+        p.LiczbaPoprawek = 1;
+        m_panel->CkCzasReakcji->SetChecked(true);
+        m_panel->ECzasReakcji->SetText(minutes);
+        m_panel->ELiczbaPoprawek->SetText("3");
+
+        m_scenario->PropertiesFromForm();
+
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(p.CzasReakcji, 5);
+        EXPECT_EQ(p.LiczbaPoprawek, 1);
+    }
+}
+
 TEST_F(CThisScenarioPanelTest, EveryDrawWritesTheLevelAndThePaceBack)
 {
     LoadAllLevels();

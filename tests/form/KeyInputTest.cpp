@@ -309,6 +309,21 @@ TEST_F(KeyInputTest, TabWhenTheWordHasAllItsLettersKeepsTheCellCursor)
     EXPECT_FALSE(Form().Scenario.Task.KbdMode);
 }
 
+TEST_F(KeyInputTest, TabWithAHiddenKeyboardKeepsTheLettersInTheCells)
+{
+    Begin({ .mysz = true }); // A keyboard for the pointer, hidden without a letter aid.
+    ASSERT_NE(Form().Keyboard, nullptr);
+    ASSERT_FALSE(Form().PParent->Visible());
+
+    Press(VK_TAB);
+    Type("i");
+
+    EXPECT_FALSE(Form().Scenario.Task.KbdMode);
+    EXPECT_FALSE(Form().Keyboard->isActive());
+    EXPECT_EQ(Row(), Cells({ "i", "", "", "", "" }));
+    EXPECT_EQ(Cursor(), 1);
+}
+
 struct PressKey {
     const char* name;
     WORD key;

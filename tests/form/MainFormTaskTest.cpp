@@ -344,6 +344,25 @@ TEST_F(MainFormTaskTest, EnteringALetterPastTheWordsChangesNothing)
     EXPECT_EQ(Captions(0, 5), Texts({ "", "", "", "", "" }));
 }
 
+TEST_F(MainFormTaskTest, PastTheLastOfThreeWordsNoLetterGoesInAndTheKeyboardStays)
+{
+    StartTask({ .material = 2, .rozsypanka = true });
+    ASSERT_NE(m_form->Keyboard, nullptr);
+    CThisCwiczenie& task = m_form->Scenario.Task;
+    ASSERT_EQ(task.getWordCount(), 3);
+    const TRect keyboard = m_form->PParent->BoundsRect();
+    task.setCurrentWord(3); // The position after the last word, past the rows of cells.
+
+    m_form->enterLetter("x");
+    m_form->placeKeyboard();
+
+    EXPECT_EQ(task.getCurrentWord(), 3);
+    EXPECT_EQ(m_form->PParent->BoundsRect(), keyboard);
+    EXPECT_EQ(Captions(0, 2), Texts({ "", "" }));
+    EXPECT_EQ(Captions(1, 4), Texts({ "", "", "", "" }));
+    EXPECT_EQ(Captions(2, 4), Texts({ "", "", "", "" }));
+}
+
 TEST_F(MainFormTaskTest, TheCursorMovesOverGivenCellsOnly)
 {
     StartTask({ .level = 1, .pierwszaLit = true }); // szuka: cursor on u.

@@ -38,6 +38,12 @@ bool StartsWith(const std::string& text, const std::string& start)
     return text.compare(0, start.size(), start) == 0;
 }
 
+void ClickOn(HeadlessBackend& backend, const TControl* control)
+{
+    const TPoint at = control->ClientToScreen({ control->Width() / 2, control->Height() / 2 });
+    backend.Click(at.X, at.Y);
+}
+
 } // namespace
 
 TEST_F(TrainingTest, RightAnswersRiseALevelUntilNoLevelIsLeftAbove)
@@ -95,7 +101,9 @@ TEST_F(TrainingTest, RightAnswersRiseALevelUntilNoLevelIsLeftAbove)
         closing, "9:06:05 > Zamknięcie: Ekranow=4;CzasPracy=0:00:58;Percent=99;UsrBreak=0;Props="))
         << closing;
     EXPECT_NE(closing.find(";CkInformacjaZmianyPoziomu=1;"), std::string::npos);
-    EXPECT_EQ(closing.substr(closing.size() - 9), ";Script=;");
+    // The snapshot's last control, its ";", then Script= with nothing between.
+    const std::string ending = ";UDPoziomWyzszy=80;Script=;";
+    EXPECT_EQ(closing.substr(closing.size() - ending.size()), ending);
     EXPECT_EQ(log.back(), "9:06:05 > " + ResultsLine(1, 2, 4, 0, 4, 0));
     // The next training starts at the level reached.
     EXPECT_EQ(Panel().EPoziomMaterial->Text(), "2");
@@ -215,6 +223,32 @@ TEST_F(TrainingTest, AReactionTimeOutDrainsTheDialShowsTheAnswerAndIsRecorded)
     EXPECT_EQ(LogLinesOf("Ustawienia: ").back(), ResultsLine(1, 1, 0, 1, 1, 1));
 }
 
+TEST_F(TrainingTest, GotoweJustAfterTheReactionDeadlineLeavesTheTimeOutAsItIs)
+{
+    SetChecked(Panel().CkCzasReakcji, true); // One minute.
+    SetChecked(Panel().CkMysz, true);
+    SetChecked(Panel().CkInformacjaWzrokowa, true);
+    At(60, [&] { m_backend.TypeText("idzie"); });
+    // The tick of 67 found the deadline passed; the strip still shows its buttons.
+    At(67, [&] {
+        const ControlButton* gotowe = Form().ControlStrip->ButtonSlots[kSlotGotowe];
+        ASSERT_TRUE(gotowe->Visible());
+        ClickOn(m_backend, gotowe);
+    });
+    At(77, [&] { Press(VK_ESCAPE); });
+
+    Train();
+
+    const std::vector<Seen> banners { { 68, "MINĄŁ CZAS" }, { 70, "PRAWIDŁOWE WYKONANIE" },
+        { 76, "" } };
+    EXPECT_EQ(m_banners, banners);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0].Total, 1);
+    EXPECT_EQ(m_results[0].Correct, 0);
+    EXPECT_EQ(m_results[0].Incorrect, 1);
+    EXPECT_EQ(m_results[0].TimeExp, 1);
+}
+
 TEST_F(TrainingTest, APauseOfTenSecondsMovesTheDeadlineAndIsCounted)
 {
     SetChecked(Panel().CkCzasReakcji, true);
@@ -246,6 +280,47 @@ TEST_F(TrainingTest, APauseOfTenSecondsMovesTheDeadlineAndIsCounted)
     EXPECT_EQ(Seconds(r.PauseTime), 10);
     EXPECT_EQ(r.TimeExp, 1);
     EXPECT_EQ(Seconds(r.CzasPracy), 95);
+}
+
+struct MinimumCase {
+    const char* name;
+    int answers; // Right ones; Esc at the next task.
+    double percent;
+    const char* closingPercent;
+};
+
+// The panel asks for 3 answers.
+const MinimumCase kMinimumCases[] = {
+    { "one short of the minimum", 2, 0.0, "Percent=0;" },
+    { "the minimum", 3, 99.0, "Percent=99;" },
+};
+
+TEST_F(TrainingTest, ATrainingCountsFromTheMinimumNumberOfAnswers)
+{
+    for (const MinimumCase& c : kMinimumCases) {
+        SCOPED_TRACE(c.name);
+        ForgetResults();
+        PlainSettings(); // From level 1 again: the first case rose a level.
+        int answered = 0;
+        EverySecond([&] {
+            if (!AwaitsAnswer())
+                return;
+            if (answered++ == c.answers) {
+                Press(VK_ESCAPE);
+                return;
+            }
+            const AnsiString phrase = Form().LBackDescr->Caption();
+            Answer(phrase == " do domu" || phrase == " do szkoły" ? "idzie" : "pisze");
+        });
+
+        Train();
+
+        ASSERT_EQ(m_results.size(), 1u);
+        EXPECT_EQ(m_results[0].Total, c.answers);
+        EXPECT_DOUBLE_EQ(m_results[0].Percent, c.percent);
+        const std::string closing = LogLinesOf("Zamknięcie: ").back();
+        EXPECT_NE(closing.find(c.closingPercent), std::string::npos) << closing;
+    }
 }
 
 TEST_F(TrainingTest, EscEndsTheTrainingAsTheUsersBreak)
@@ -368,6 +443,30 @@ TEST_F(TrainingTest, TheTrainingTimeRunningOutEndsTheTrainingAtTheCheck)
     }
 }
 
+TEST_F(TrainingTest, AResizeDuringTheTrainingOverMessageGivesTheKeysBack)
+{
+    SetChecked(Panel().CkCzasTreningu, true);
+    SetNumber(Panel().ECzasTreningu, 1);
+    AnsiString typed;
+    At(55, [&] { Answer("idzie"); });
+    // The transition at 64 found the time over; the user resizes the window at 65.
+    At(65, [&] { Form().FormResize(&Form()); });
+    // The intro's countdown left by the message shows the next task at 72.
+    At(73, [&] {
+        m_backend.TypeText("i");
+        typed = Form().LCells[0][0]->Caption();
+        Press(VK_ESCAPE);
+    });
+
+    Train();
+
+    EXPECT_EQ(typed, "i");
+    EXPECT_EQ(m_messages.back(), (Seen { 73, "KONIEC TRENINGU" }));
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_resultSeconds.back(), 81);
+    EXPECT_EQ(m_results[0].UsrBreak, 1);
+}
+
 struct PaceCase {
     const char* name;
     int comboIndex; // -1: the combo has no choice and the last training's pace stays.
@@ -433,6 +532,39 @@ TEST_F(TrainingTest, TwoTrainingsInARowHandOverTheirOwnRecords)
     EXPECT_EQ(m_results[1].Corrections, 0);
     EXPECT_EQ(Seconds(m_results[1].CzasPracy), 29);
     EXPECT_EQ(LogLinesOf("Ustawienia: ").size(), 2u);
+}
+
+TEST_F(TrainingTest, ATrainingWithoutCellsHandsOverARecordOfItsOwn)
+{
+    At(10, [&] { Press(VK_PAUSE); });
+    At(20, [&] { Press(VK_PAUSE); });
+    At(21, [&] { Press(VK_ESCAPE); });
+    Train();
+    m_backend.ClearDialogs();
+    Form().SetCellCreationFails(true);
+
+    const int result = Train(3, 4);
+
+    Form().SetCellCreationFails(false);
+    ASSERT_EQ(m_backend.Dialogs().size(), 1u);
+    EXPECT_EQ(m_backend.Dialogs()[0].text, "Błąd alokacji pamięci!");
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(m_results.size(), 2u);
+    EXPECT_EQ(m_results[0].UsrBreak, 1);
+    EXPECT_EQ(Seconds(m_results[0].PauseTime), 10);
+    const TRN_RESULTS& r = m_results[1];
+    EXPECT_EQ(r.HostValue1, 3);
+    EXPECT_EQ(r.Total, 0);
+    EXPECT_EQ(r.UsrBreak, 0);
+    EXPECT_EQ(Seconds(r.CzasPracy), 0);
+    EXPECT_EQ(Seconds(r.PauseTime), 0);
+    EXPECT_EQ(SecondsOf(r.StartTime - m_results[0].StartTime), 29); // Closed at 29.
+    // The next training builds its cells anew.
+    At(6, [&] { Answer("idzie"); });
+    At(15, [&] { Press(VK_ESCAPE); });
+    Train();
+    ASSERT_EQ(m_results.size(), 3u);
+    EXPECT_EQ(m_results[2].Correct, 1);
 }
 
 TEST_F(TrainingTest, AVerbWithoutLettersIsRightAndGetsNoFrame)

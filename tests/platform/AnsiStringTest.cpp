@@ -140,6 +140,9 @@ const IntCase kIntCases[] = {
     { " 1", false, 0 },
     { "99999999999", false, 0 },
     { "-", false, 0 },
+    { "+-5", false, 0 },
+    { "++5", false, 0 },
+    { "+", false, 0 },
 };
 TEST(AnsiStringTest, StrToIntAcceptsOnlyWholeNumbers)
 {
