@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include <charconv>
+#include <sys/stat.h>
 
 std::optional<int> TryNumber(std::string_view text, int min, int max)
 {
@@ -24,6 +25,14 @@ std::optional<TSize> TrySize(const std::string& text)
     if (!w || !h)
         return std::nullopt;
     return TSize { *w, *h };
+}
+
+// What is there at path is something else than a regular file: a folder, a FIFO, a device, a
+// link. Nothing there yet is fine.
+bool IsThereButNoFile(const std::string& path)
+{
+    struct stat st { };
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -93,6 +102,11 @@ std::optional<HostOptions> TryParseHostOptions(
     }
     if (options.sizeGiven && options.fullScreen) {
         error = "--size and --fullscreen exclude each other";
+        return std::nullopt;
+    }
+    // A FIFO would block the program after the training; a folder or a link is no results file.
+    if (!options.resultsPath.empty() && IsThereButNoFile(options.resultsPath)) {
+        error = "--results " + options.resultsPath + ": not a regular file";
         return std::nullopt;
     }
     const bool script = !options.scriptPath.empty();

@@ -6,6 +6,7 @@
 #include "host/ResultsRecord.h"
 #include "host/ScriptDriver.h"
 #include "platform/Exceptions.h"
+#include "platform/FileUtils.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/SdlBackend.h"
 #include "platform/SysUtils.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -329,10 +329,8 @@ void HostSession::TakeResults(int showResult)
 
 bool HostSession::AppendResultsLine(const HostResults& results)
 {
-    std::ofstream file(m_resultsPath, std::ios::app | std::ios::binary);
-    file << ResultsJsonLine(results) << "\n";
-    file.close();
-    if (!file) {
+    // All or nothing: a record cut short by a full disk would glue onto the next one.
+    if (!TryAppendWhole(m_resultsPath.string(), ResultsJsonLine(results) + "\n")) {
         Failure(
             "Nie można zapisać wyników w " + AnsiString::FromUtf8(m_resultsPath.string()) + ".");
         return false;

@@ -72,6 +72,8 @@ const BadLine kBadLines[] = {
     { "too many tasks", { "--headless", "--demo", "1001" }, "--demo wants a number of tasks" },
     { "tasks missing", { "--headless", "--demo" }, "--demo needs a value" },
     { "empty results path", { "--results", "" }, "--results wants a path" },
+    { "results a folder", { "--results", "/" }, "--results /: not a regular file" },
+    { "results a device", { "--results", "/dev/null" }, "--results /dev/null: not a regular file" },
     { "size and full screen", { "--size", "1280x720", "--fullscreen" }, "exclude each other" },
     { "virtual clock alone", { "--virtual-clock" }, "--virtual-clock is for a demonstration" },
     { "virtual clock headless", { "--headless", "--demo", "1", "--virtual-clock" },
