@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/TApplication.h"
+#include "platform/TFont.h"
 #include "platform/TPanel.h"
 #include "platform/TScreen.h"
 #include "settings/PanelCont.h"
@@ -216,6 +217,8 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
         g_formWatch->Watch();
         own->CreateForm(MirvelMainForm);
         g_formWatch->Watch();
+        if (const AnsiString notice = TakeFontNotice(); !notice.IsEmpty())
+            WriteLog(kLogTag, notice);
         if (MirvelMainForm->Scenario.DataFile.Status != 0)
             return -1;
         return MirvelMainForm->LoadFailed ? -1 : 0;
