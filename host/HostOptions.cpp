@@ -35,10 +35,7 @@ bool IsThereButNoFile(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-} // namespace
-
-std::optional<HostOptions> TryParseHostOptions(
-    const std::vector<std::string>& args, std::string& error)
+std::optional<HostOptions> TryParse(const std::vector<std::string>& args, std::string& error)
 {
     HostOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -118,6 +115,21 @@ std::optional<HostOptions> TryParseHostOptions(
         error = "--virtual-clock is for a demonstration or a script in a window (--demo N or "
                 "--script FILE, without --headless)";
         return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace
+
+std::optional<HostOptions> TryParseHostOptions(
+    const std::vector<std::string>& args, std::string& error)
+{
+    auto options = TryParse(args, error);
+    // The reason quotes the arguments: a line feed or another control character in one would
+    // break the one line.
+    for (char& c : error) {
+        if (static_cast<unsigned char>(c) < ' ')
+            c = '?';
     }
     return options;
 }

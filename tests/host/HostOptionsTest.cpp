@@ -97,6 +97,20 @@ TEST(HostOptionsTest, RefusesWrongCommandLinesWithTheReason)
     }
 }
 
+// The reason quotes what was given; it stays one line whatever the argument holds.
+TEST(HostOptionsTest, TheReasonIsOneLineWhateverTheArguments)
+{
+    std::string error;
+
+    const auto options = TryParseHostOptions({ "--size", "1x\n2\r\x01" }, error);
+
+    EXPECT_FALSE(options);
+    EXPECT_NE(error.find("not '1x?2?"
+                         "?'"),
+        std::string::npos)
+        << error;
+}
+
 TEST(HostOptionsTest, HelpIsAskedForAmongOtherOptions)
 {
     std::string error;

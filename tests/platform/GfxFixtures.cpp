@@ -58,7 +58,7 @@ namespace {
 
     // libjpeg's compressor: configure sets what the defaults leave (quality, scans), row(y, bytes)
     // fills each row's samples.
-    Bytes Compress(int width, int height, bool grey,
+    Bytes Compress(int width, int height, J_COLOR_SPACE space,
         const std::function<void(jpeg_compress_struct&)>& configure,
         const std::function<void(int, Bytes&)>& row)
     {
@@ -71,8 +71,8 @@ namespace {
         jpeg_mem_dest(&info, &buffer, &size);
         info.image_width = static_cast<JDIMENSION>(width);
         info.image_height = static_cast<JDIMENSION>(height);
-        info.input_components = grey ? 1 : 3;
-        info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+        info.input_components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
+        info.in_color_space = space;
         jpeg_set_defaults(&info);
         configure(info);
         jpeg_start_compress(&info, TRUE);
@@ -95,7 +95,8 @@ namespace {
 Bytes JpegFile(int width, int height, const std::vector<std::uint32_t>& pixels, bool grey)
 {
     return Compress(
-        width, height, grey, [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 100, TRUE); },
+        width, height, grey ? JCS_GRAYSCALE : JCS_RGB,
+        [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 100, TRUE); },
         [&](int y, Bytes& row) {
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
@@ -108,6 +109,21 @@ Bytes JpegFile(int width, int height, const std::vector<std::uint32_t>& pixels, 
                 row.push_back(static_cast<unsigned char>(p));
             }
         });
+}
+
+Bytes ProgressiveJpeg(int width, int height)
+{
+    return Compress(
+        width, height, JCS_RGB, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); },
+        [&](int, Bytes& row) { row.assign(static_cast<std::size_t>(width) * 3, 0x80); });
+}
+
+Bytes CmykJpeg(int width, int height, bool ycck)
+{
+    return Compress(
+        width, height, JCS_CMYK,
+        [&](jpeg_compress_struct& info) { jpeg_set_colorspace(&info, ycck ? JCS_YCCK : JCS_CMYK); },
+        [&](int, Bytes& row) { row.assign(static_cast<std::size_t>(width) * 4, 0x80); });
 }
 
 Bytes ManyScanJpeg(int width, int height)
@@ -126,7 +142,7 @@ Bytes ManyScanJpeg(int width, int height)
         }
     }
     return Compress(
-        width, height, true,
+        width, height, JCS_GRAYSCALE,
         [&](jpeg_compress_struct& info) {
             info.scan_info = scans.data();
             info.num_scans = static_cast<int>(scans.size());

@@ -12,7 +12,8 @@
 #endif
 
 #ifdef MIRVEL_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (its header is not installed with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 // The bytes the process holds on the heap now: from the sanitizer's allocator when it owns the
