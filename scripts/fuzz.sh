@@ -88,7 +88,7 @@ for target in "${targets[@]}"; do
         [ "$target" = fuzz_loader ] && corpora+=("$material")
         options+=(-max_len=2048)
         ;;
-    fuzz_resdat | fuzz_bmp | fuzz_jpeg)
+    fuzz_bmp | fuzz_jpeg)
         # Room for a picture bomb of a hundred kilobytes.
         options+=(-max_len=131072)
         ;;
