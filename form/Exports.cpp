@@ -173,11 +173,7 @@ int DllEntryPoint(void*, unsigned long reason, void*)
 [[gnu::destructor]] void UnloadModule()
 {
     // A host that unloads without finalising would keep forms whose code is gone: freed here.
-    try {
-        FreeForms();
-    } catch (...) {
-        // Destructors do not throw; nothing is left to do at unload.
-    }
+    FreeForms();
     delete g_formWatch;
     g_formWatch = nullptr;
     DllEntryPoint(nullptr, 0, nullptr);
@@ -296,13 +292,7 @@ void FinalizeScriptForms() noexcept
         g_finalizeWaiting = true; // The forms are in use until ShowExerForm returns.
         return;
     }
-    try {
-        FreeForms();
-    } catch (const Exception& e) {
-        WriteLog(kLogTag, "FinalizeScriptForms: " + e.Message());
-    } catch (...) {
-        WriteLog(kLogTag, "FinalizeScriptForms: the forms could not be freed");
-    }
+    FreeForms(); // Destructors raise nothing.
 }
 
 void GetScriptInfo(SCRIPT_INIT* info) noexcept
