@@ -157,7 +157,7 @@ bool TMyImage::LoadFromFile(const AnsiString& fileName)
     if (changeColor(fileName) || !FileExists(fileName))
         return false;
     try {
-        Image->Picture()->LoadFromFile(fileName);
+        Image->Picture()->LoadFromFile(fileName, kPictureLimit);
         Image->BringToFront();
         Image->Show();
     } catch (...) {

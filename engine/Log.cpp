@@ -4,7 +4,6 @@
 #include "platform/SysUtils.h"
 #include "platform/TDateTime.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -34,18 +33,27 @@ std::string WithCrLf(std::string_view text)
     return out;
 }
 
+// The log lives only in real folders: through a link, the purge would delete old logs elsewhere
+// and the lines would go there.
+bool LogFolderIsReal(const AnsiString& tag)
+{
+    return IsRealDirectory(LogFolder()) && IsRealDirectory(ModuleFolder(tag));
+}
+
 } // namespace
 
 void MakeLogDir(AnsiString tag)
 {
     if (!DirectoryExists(LogFolder()))
         CreateDir(LogFolder());
-    if (!DirectoryExists(ModuleFolder(tag)))
+    if (IsRealDirectory(LogFolder()) && !DirectoryExists(ModuleFolder(tag)))
         CreateDir(ModuleFolder(tag));
 }
 
 void PurgeOldLogs(AnsiString tag)
 {
+    if (!LogFolderIsReal(tag))
+        return;
     const AnsiString dir = ModuleFolder(tag) + "\\";
     const TDateTime today = Date();
     // Only regular files directly in the folder: no links, folders or hidden files.
@@ -65,16 +73,12 @@ void WriteLog(AnsiString tag, AnsiString text)
     const AnsiString file = folder + "\\" + DateToStr(Date()) + ".log";
     text = StringReplace(text, "; ", ";", Replace::All);
     text = StringReplace(text, tag.SubString(5, tag.Length()), "", Replace::All, Case::Ignore);
-    if (!DirectoryExists(folder))
+    if (!LogFolderIsReal(tag))
         return;
     const auto native = NativePath(file);
     if (!native)
         return;
-    std::FILE* out = std::fopen(native->c_str(), "ab");
-    if (!out)
-        return;
-    const std::string line
-        = WithCrLf(TimeToStr(Time()).ToStdString() + " > " + text.ToStdString() + "\n");
-    std::fputs(line.c_str(), out);
-    std::fclose(out);
+    // A FIFO, a device or a link in place of the file loses the line.
+    TryAppendWhole(
+        *native, WithCrLf(TimeToStr(Time()).ToStdString() + " > " + text.ToStdString() + "\n"));
 }

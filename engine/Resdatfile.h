@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AnsiString.h"
+#include "platform/TGraphic.h"
 
 #include <fstream>
 #include <istream>
@@ -10,6 +11,12 @@
 
 class TImage;
 class TMemoryStream;
+
+// The largest pictures decoded, by use: a dial tile or the loudspeaker (an icon), and a task
+// picture. A bigger one, found from its header before anything is allocated, fails to decode as
+// a broken one does: the data file is outside input, and a few bytes can claim gigabytes.
+inline constexpr PictureLimit kIconLimit { 32767, 32767, 1024 * 1024 };
+inline constexpr PictureLimit kPictureLimit { 4096, 4096, 4096LL * 4096 };
 
 // One entry of the data file's index: where the bytes of one named material file lie.
 class FILEENTRY {
@@ -48,8 +55,10 @@ public:
     // The position of the entry in Index, or -1. The name is lower-cased first.
     int findEntry(const AnsiString& name) const;
 
-    int loadJpgEntry(int index, TImage* image); // 1; a decoding error propagates.
-    int loadBmpEntry(int index, TImage* image); // 1, or 0 when decoding failed.
+    // A task picture, within kPictureLimit: 1; a decoding error propagates.
+    int loadJpgEntry(int index, TImage* image);
+    // An icon, within kIconLimit: 1, or 0 when decoding failed.
+    int loadBmpEntry(int index, TImage* image);
     // -1 for an absent entry (or file), else as loadBmpEntry; fromDisk loads a file path.
     int loadPicture(const AnsiString& name, TImage* image, bool fromDisk);
     // Stops the sound playing, then plays the entry from SoundBuffer; the platform's result:

@@ -12,11 +12,13 @@
 namespace {
 
 // Puts a new, empty graphic into the image's picture and decodes the entry's bytes into it.
-template <typename Graphic> void LoadEntryInto(RESDATFILE& reader, int index, TImage* image)
+template <typename Graphic>
+void LoadEntryInto(RESDATFILE& reader, int index, TImage* image, const PictureLimit& limit)
 {
     TMemoryStream stream;
     reader.ReadEntry(index, stream);
     auto* graphic = new Graphic;
+    graphic->SetLimit(limit);
     image->Picture()->SetGraphic(graphic);
     graphic->LoadFromStream(stream);
 }
@@ -25,14 +27,14 @@ template <typename Graphic> void LoadEntryInto(RESDATFILE& reader, int index, TI
 
 int RESDATFILE::loadJpgEntry(int index, TImage* image)
 {
-    LoadEntryInto<TJPEGImage>(*this, index, image);
+    LoadEntryInto<TJPEGImage>(*this, index, image, kPictureLimit);
     return 1;
 }
 
 int RESDATFILE::loadBmpEntry(int index, TImage* image)
 {
     try {
-        LoadEntryInto<TBitmap>(*this, index, image);
+        LoadEntryInto<TBitmap>(*this, index, image, kIconLimit);
     } catch (const Exception&) {
         return 0; // A bitmap that does not decode stays the reader's affair.
     }
@@ -44,7 +46,7 @@ int RESDATFILE::loadPicture(const AnsiString& name, TImage* image, bool fromDisk
     if (fromDisk) {
         if (!FileExists(name))
             return -1;
-        image->Picture()->LoadFromFile(name);
+        image->Picture()->LoadFromFile(name, kIconLimit);
         return 1;
     }
     const int index = findEntry(name);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/TApplication.h"
+#include "platform/TFont.h"
 #include "platform/TPanel.h"
 #include "platform/TScreen.h"
 #include "settings/PanelCont.h"
@@ -81,8 +82,42 @@ private:
     TScreen* m_screen { nullptr };
 };
 
+// The two forms the exported pointers hold: forgotten when something else destroys them (the
+// host deleting its application, which owns the exercise form), so nothing frees them twice.
+class FormWatch final : public TComponent {
+public:
+    FormWatch()
+        : TComponent(nullptr)
+    {
+    }
+
+    void Watch()
+    {
+        if (MirvelMainForm)
+            FreeNotification(MirvelMainForm);
+        if (MirvelPanelForm)
+            FreeNotification(MirvelPanelForm);
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        if (Operation != opRemove)
+            return;
+        if (AComponent == MirvelMainForm)
+            MirvelMainForm = nullptr;
+        if (AComponent == MirvelPanelForm)
+            MirvelPanelForm = nullptr;
+    }
+};
+
 // Made by the first InitializeScriptForms, deleted at unload.
 SavedGlobals* g_saved = nullptr;
+FormWatch* g_formWatch = nullptr;
+// The host may call in any order. During a training (inside ShowExerForm, the results callback
+// included) the forms must stay: a FinalizeScriptForms then waits until the training is over.
+int g_trainings = 0;
+bool g_finalizeWaiting = false;
 // When no application object stood in the global, the module makes its own to create the
 // exercise form with (and a screen object alongside); FinalizeScriptForms deletes them.
 TApplication* g_madeApplication = nullptr;
@@ -108,6 +143,19 @@ void ReportTrainingError(const Exception& e)
     }
 }
 
+void FreeForms()
+{
+    // The settings form goes first: the exercise form's scenario borrows its panel.
+    delete MirvelPanelForm;
+    MirvelPanelForm = nullptr;
+    delete MirvelMainForm;
+    MirvelMainForm = nullptr;
+    delete g_madeApplication;
+    g_madeApplication = nullptr;
+    delete g_madeScreen;
+    g_madeScreen = nullptr;
+}
+
 // What the library's entry routine does on process detach (reason 0): the module's own
 // application and screen objects back into the globals.
 int DllEntryPoint(void*, unsigned long reason, void*)
@@ -124,6 +172,10 @@ int DllEntryPoint(void*, unsigned long reason, void*)
 
 [[gnu::destructor]] void UnloadModule()
 {
+    // A host that unloads without finalising would keep forms whose code is gone: freed here.
+    FreeForms();
+    delete g_formWatch;
+    g_formWatch = nullptr;
     DllEntryPoint(nullptr, 0, nullptr);
 }
 
@@ -131,9 +183,15 @@ int DllEntryPoint(void*, unsigned long reason, void*)
 
 int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
 {
+    // A second call while the forms exist would leave the first pair behind in the host's
+    // application.
+    if (MirvelMainForm || MirvelPanelForm)
+        return -1;
     try {
         if (!g_saved)
             g_saved = new SavedGlobals();
+        if (!g_formWatch)
+            g_formWatch = new FormWatch();
         g_saved->Save(::Application, ::Screen);
         TApplication* own = ::Application;
         ::Screen = screen;
@@ -152,7 +210,11 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
         if (!application)
             return -1;
         application->CreateForm(MirvelPanelForm);
+        g_formWatch->Watch();
         own->CreateForm(MirvelMainForm);
+        g_formWatch->Watch();
+        if (const AnsiString notice = TakeFontNotice(); !notice.IsEmpty())
+            WriteLog(kLogTag, notice);
         if (MirvelMainForm->Scenario.DataFile.Status != 0)
             return -1;
         return MirvelMainForm->LoadFailed ? -1 : 0;
@@ -164,10 +226,31 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
     return -1;
 }
 
+namespace {
+
+// Counts the training in progress; the FinalizeScriptForms that waited runs when it ends.
+class TrainingScope {
+public:
+    TrainingScope() { ++g_trainings; }
+    ~TrainingScope()
+    {
+        if (--g_trainings == 0 && g_finalizeWaiting) {
+            g_finalizeWaiting = false;
+            FinalizeScriptForms();
+        }
+    }
+    TrainingScope(const TrainingScope&) = delete;
+    TrainingScope& operator=(const TrainingScope&) = delete;
+};
+
+} // namespace
+
 int ShowExerForm(long value1, long value2) noexcept
 {
-    if (!MirvelMainForm || !MirvelPanelForm)
+    // One training at a time, and none once the host has asked to finalise.
+    if (!MirvelMainForm || !MirvelPanelForm || g_trainings > 0 || g_finalizeWaiting)
         return -1;
+    const TrainingScope training;
     try {
         // The host's values are 32 bits wide, as a long is on its platform.
         MirvelMainForm->Scenario.Results.HostValue1 = static_cast<int32_t>(value1);
@@ -205,15 +288,11 @@ TPanel* GetPanelAddress() noexcept
 
 void FinalizeScriptForms() noexcept
 {
-    // The settings form goes first: the exercise form's scenario borrows its panel.
-    delete MirvelPanelForm;
-    MirvelPanelForm = nullptr;
-    delete MirvelMainForm;
-    MirvelMainForm = nullptr;
-    delete g_madeApplication;
-    g_madeApplication = nullptr;
-    delete g_madeScreen;
-    g_madeScreen = nullptr;
+    if (g_trainings > 0) {
+        g_finalizeWaiting = true; // The forms are in use until ShowExerForm returns.
+        return;
+    }
+    FreeForms(); // Destructors raise nothing.
 }
 
 void GetScriptInfo(SCRIPT_INIT* info) noexcept

@@ -1,9 +1,12 @@
 // Writes the seed corpus of each fuzz target into <folder>/<target>/: small valid inputs made
 // by our own writers (or laid out as the target reads them), from which the fuzzers start
 // mutating.
+#include "api/MirvelApi.h"
 #include "engine/ResdatWriter.h"
+#include "platform/TDateTime.h"
 #include "tests/platform/GfxFixtures.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +28,34 @@ std::string Text(const Bytes& bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A small file that claims a huge picture: the RLE bitmap of 2298 x 28674 that ends at once.
+Bytes BitmapBomb()
+{
+    return gfxtest::BmpFile(2298, 28674, 8, 1, { 0 }, { 0x00, 0x01 });
+}
+
+// Progressive JPEGs that cost without a bound: 128 scans of a small picture, and the same scans
+// with a header claiming 8192 x 8192 pixels.
+Bytes ManyScans()
+{
+    return gfxtest::ManyScanJpeg(64, 64);
+}
+
+Bytes ManyScansClaimingHuge()
+{
+    Bytes bytes = ManyScans();
+    for (std::size_t i = 0; i + 9 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC2) { // The progressive frame header.
+            for (std::size_t at : { i + 5, i + 7 }) {
+                bytes[at] = 0x20; // 8192, big-endian.
+                bytes[at + 1] = 0x00;
+            }
+            break;
+        }
+    }
+    return bytes;
+}
+
 std::vector<Seed> ResdatSeeds()
 {
     return {
@@ -44,6 +75,12 @@ std::vector<Seed> ResdatSeeds()
                 { "v:\\kot.jpg",
                     Text(gfxtest::JpegFile(8, 8, std::vector<std::uint32_t>(64, 0x808080))) },
                 { "_ping_dobrze.wav", Text(gfxtest::PcmWav(1, 8000, 8, 64)) },
+            }) },
+        { "bombs",
+            BuildResdat({
+                { "std\\clock_0_00.bmp", Text(BitmapBomb()) },
+                { "v:\\skany.jpg", Text(ManyScans()) },
+                { "v:\\ogromny.jpg", Text(ManyScansClaimingHuge()) },
             }) },
     };
 }
@@ -85,6 +122,7 @@ std::vector<Seed> BitmapSeeds()
                 3, 2, 4, 2, palette, { 1, 0x33, 2, 0x45, 0, 0, 0, 3, 0x01, 0x20, 0, 0, 0, 1 })) },
         { "16-bit-bit-fields",
             Text(BmpFile(3, 2, 16, 3, {}, Bytes(16, 0x1F), { 0xF800, 0x07E0, 0x001F })) },
+        { "bomb-2298x28674", Text(BitmapBomb()) },
     };
 }
 
@@ -97,6 +135,11 @@ std::vector<Seed> JpegSeeds()
         { "colour", Text(gfxtest::JpegFile(16, 16, quarters)) },
         { "grey", Text(gfxtest::JpegFile(8, 8, std::vector<std::uint32_t>(64, 0x60), true)) },
         { "odd-size", Text(gfxtest::JpegFile(3, 5, std::vector<std::uint32_t>(15, 0x336699))) },
+        { "progressive", Text(gfxtest::ProgressiveJpeg(24, 16)) },
+        { "cmyk", Text(gfxtest::CmykJpeg(16, 8, false)) },
+        { "ycck", Text(gfxtest::CmykJpeg(16, 8, true)) },
+        { "bomb-128-scans", Text(ManyScans()) },
+        { "bomb-8192x8192", Text(ManyScansClaimingHuge()) },
     };
 }
 
@@ -109,6 +152,57 @@ std::vector<Seed> WavSeeds()
         { "pcm16-stereo", Text(gfxtest::PcmWav(2, 22050, 16, 64)) },
         { "ima-adpcm", Text(gfxtest::WavFile(kImaAdpcm, 1, 22050, 4, 256, 512, 505)) },
         { "ms-adpcm", Text(gfxtest::WavFile(kMsAdpcm, 2, 22050, 4, 512, 512, 500)) },
+    };
+}
+
+// The demonstration's input: the material and the level, then the exercise text.
+std::vector<Seed> DemoSeeds()
+{
+    std::vector<Seed> seeds;
+    for (Seed seed : LoaderSeeds()) {
+        const char material = seed.name == std::string("phrases") ? 0
+            : seed.name == std::string("sentences")               ? 1
+                                                                  : 2;
+        seed.bytes = std::string { material, 0 } + seed.bytes;
+        seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+std::vector<Seed> HostScriptSeeds()
+{
+    return {
+        { "training",
+            "# a training\nclick 467 245\nstart\nwait 4000\nkey ctrl+F11\nkey Left Shift\n"
+            "shot okno 1.png\nkey Escape\n" },
+        { "refused", "wait -1\n" },
+    };
+}
+
+std::vector<Seed> HostOptionsSeeds()
+{
+    using namespace std::string_literals;
+    return {
+        { "demonstration", "--headless\0--demo\0002\0--screenshots\0shots\0--results\0w.jsonl"s },
+        { "window", "--size\0001280x720\0--script\0s.txt\0--virtual-clock"s },
+        { "full-screen", "--fullscreen\0--help"s },
+    };
+}
+
+std::vector<Seed> ResultsJsonSeeds()
+{
+    TRN_RESULTS record;
+    record.StartTime = EncodeDate(2024, 5, 17) + EncodeTime(9, 5, 7, 0);
+    record.CzasPracy = 65.5 / 86400.0;
+    record.Correct = 3;
+    record.Score = 0.5f;
+    const std::string numbers(
+        reinterpret_cast<const char*>(&record), offsetof(TRN_RESULTS, Script));
+    return {
+        { "record",
+            numbers + "a\\b\tc\n" + std::string(1, '\0')
+                + "CheckBox_Mysz=1; Edit_Imię=\"Zażółć\"; " },
+        { "no-texts", numbers },
     };
 }
 
@@ -171,6 +265,10 @@ int main(int argc, char** argv)
         && WriteSeeds(root / "fuzz_loader", LoaderSeeds())
         && WriteSeeds(root / "fuzz_bmp", BitmapSeeds())
         && WriteSeeds(root / "fuzz_jpeg", JpegSeeds()) && WriteSeeds(root / "fuzz_wav", WavSeeds())
+        && WriteSeeds(root / "fuzz_demo", DemoSeeds())
+        && WriteSeeds(root / "fuzz_host_script", HostScriptSeeds())
+        && WriteSeeds(root / "fuzz_host_options", HostOptionsSeeds())
+        && WriteSeeds(root / "fuzz_results_json", ResultsJsonSeeds())
         && WriteSeeds(root / "fuzz_results_csv", ResultsCsvSeeds());
     if (!ok) {
         std::fprintf(stderr, "fuzz_seeds: cannot write to %s\n", argv[1]);

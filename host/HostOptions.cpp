@@ -1,6 +1,9 @@
 #include "host/HostOptions.h"
 
 #include <charconv>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
 
 std::optional<int> TryNumber(std::string_view text, int min, int max)
 {
@@ -26,10 +29,15 @@ std::optional<TSize> TrySize(const std::string& text)
     return TSize { *w, *h };
 }
 
-} // namespace
+// What is there at path is something else than a regular file: a folder, a FIFO, a device, a
+// link. Nothing there yet is fine.
+bool IsThereButNoFile(const std::string& path)
+{
+    struct stat st { };
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
 
-std::optional<HostOptions> TryParseHostOptions(
-    const std::vector<std::string>& args, std::string& error)
+std::optional<HostOptions> TryParse(const std::vector<std::string>& args, std::string& error)
 {
     HostOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -97,6 +105,14 @@ std::optional<HostOptions> TryParseHostOptions(
         error = "--size and --fullscreen exclude each other";
         return std::nullopt;
     }
+    // A FIFO would block the program after the training; a folder or a link is no results file.
+    for (const auto& [name, path] : { std::pair { "--results", &options.resultsPath },
+             { "--results-csv", &options.csvPath } }) {
+        if (!path->empty() && IsThereButNoFile(*path)) {
+            error = std::string(name) + " " + *path + ": not a regular file";
+            return std::nullopt;
+        }
+    }
     const bool script = !options.scriptPath.empty();
     if (script && (options.headless || options.demoTasks > 0)) {
         error = "--script drives a window of its own (without --headless and --demo)";
@@ -106,6 +122,21 @@ std::optional<HostOptions> TryParseHostOptions(
         error = "--virtual-clock is for a demonstration or a script in a window (--demo N or "
                 "--script FILE, without --headless)";
         return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace
+
+std::optional<HostOptions> TryParseHostOptions(
+    const std::vector<std::string>& args, std::string& error)
+{
+    auto options = TryParse(args, error);
+    // The reason quotes the arguments: a line feed or another control character in one would
+    // break the one line.
+    for (char& c : error) {
+        if (static_cast<unsigned char>(c) < ' ')
+            c = '?';
     }
     return options;
 }

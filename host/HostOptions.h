@@ -32,7 +32,7 @@ inline constexpr int kMaxDemoTasks = 1000;
 // Reads the arguments after the program name. Nothing, and error set to a one-line reason, when
 // they make no sense: an unknown option, a missing or malformed value, --size together with
 // --fullscreen, --script headless or with --demo, --virtual-clock without a demonstration or a
-// script in a window.
+// script in a window, a --results path where something other than a regular file is.
 std::optional<HostOptions> TryParseHostOptions(
     const std::vector<std::string>& args, std::string& error);
 

@@ -8,6 +8,7 @@
 #include "host/ResultsReport.h"
 #include "host/ScriptDriver.h"
 #include "platform/Exceptions.h"
+#include "platform/FileUtils.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/SdlBackend.h"
 #include "platform/SysUtils.h"
@@ -22,7 +23,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,15 +86,6 @@ AnsiString DataFileProblem(const fs::path& folder)
     const fs::path log = folder / kLogFolderName / (DateToStr(Date()).ToStdString() + ".log");
     return "Plik danych " + PathText(dataFile)
         + " jest uszkodzony lub nieczytelny (szczegóły w dzienniku: " + PathText(log) + ")";
-}
-
-// The one place where the spreadsheet file grows: the whole of bytes in one append.
-bool AppendWhole(const std::string& nativePath, std::string_view bytes)
-{
-    std::ofstream file(nativePath, std::ios::app | std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
 }
 
 AnsiString DialogTypeName(TMsgDlgType type)
@@ -397,10 +388,8 @@ void HostSession::TakeResults(int showResult)
 
 bool HostSession::AppendResultsLine(const HostResults& results)
 {
-    std::ofstream file(m_resultsPath, std::ios::app | std::ios::binary);
-    file << ResultsJsonLine(results) << "\n";
-    file.close();
-    if (!file) {
+    // All or nothing: a record cut short by a full disk would glue onto the next one.
+    if (!TryAppendWhole(m_resultsPath.string(), ResultsJsonLine(results) + "\n")) {
         Failure(
             "Nie można zapisać wyników w " + AnsiString::FromUtf8(m_resultsPath.string()) + ".");
         return false;
@@ -411,7 +400,7 @@ bool HostSession::AppendResultsLine(const HostResults& results)
 bool HostSession::AppendResultsRow(const HostResults& results)
 {
     const std::string path = m_csvPath.string();
-    if (!AppendWhole(path, ResultsCsvBytes(results, TryReadCsvHeader(path)))) {
+    if (!TryAppendWhole(path, ResultsCsvBytes(results, TryReadCsvHeader(path)))) {
         Failure("Nie można zapisać wyników w " + PathText(m_csvPath) + ".");
         return false;
     }

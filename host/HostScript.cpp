@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,6 +167,12 @@ std::optional<std::vector<ScriptCommand>> TryParseHostScript(
 std::optional<std::vector<ScriptCommand>> TryReadHostScript(
     const std::string& path, std::string& error)
 {
+    // A folder would read as an empty script, a FIFO could block for ever.
+    struct stat st { };
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();

@@ -36,6 +36,7 @@ inline constexpr long long kMaxScriptWaitMs = 24LL * 60 * 60 * 1000;
 // name SDL does not know.
 std::optional<std::vector<ScriptCommand>> TryParseHostScript(
     const std::string& text, std::string& error);
-// The same, read from a file; a file that cannot be read is an error too.
+// The same, read from a file; a file that cannot be read, or no regular file (a folder, a FIFO),
+// is an error too.
 std::optional<std::vector<ScriptCommand>> TryReadHostScript(
     const std::string& path, std::string& error);

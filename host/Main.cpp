@@ -2,10 +2,13 @@
 #include "host/HostOptions.h"
 #include "host/HostRun.h"
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write fails and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options
         = TryParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -3,11 +3,13 @@
 #include "platform/Cp1250.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <fstream>
 #include <sstream>
@@ -141,6 +143,13 @@ bool DirectoryExists(const AnsiString& path)
     return st && S_ISDIR(st->st_mode);
 }
 
+bool IsRealDirectory(const AnsiString& path)
+{
+    const auto native = NativePath(path);
+    struct stat st { };
+    return native && ::lstat(native->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool CreateDir(const AnsiString& path)
 {
     const auto native = NativePath(path);
@@ -243,4 +252,51 @@ bool WriteFileBytes(const AnsiString& path, std::string_view bytes)
     std::ofstream out(*native, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+namespace {
+
+bool TryWriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The line end the file lacks, spelled as the new bytes end their lines; empty when the file is
+// empty or ends a line already.
+std::string_view MissingLineEnd(int fd, off_t length, std::string_view bytes)
+{
+    char last = '\n';
+    if (length == 0 || ::pread(fd, &last, 1, length - 1) != 1 || last == '\n')
+        return {};
+    return bytes.ends_with("\r\n") ? "\r\n" : "\n";
+}
+
+} // namespace
+
+bool TryAppendWhole(const std::string& nativePath, std::string_view bytes)
+{
+    const int fd
+        = ::open(nativePath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st { };
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        const off_t length = st.st_size;
+        ok = ::lseek(fd, length, SEEK_SET) == length
+            && TryWriteAll(fd, MissingLineEnd(fd, length, bytes)) && TryWriteAll(fd, bytes);
+        if (!ok) {
+            // A file that cannot be cut back stays as the write left it: nothing more to try.
+            [[maybe_unused]] const int cut = ::ftruncate(fd, length);
+        }
+    }
+    return ::close(fd) == 0 && ok;
 }

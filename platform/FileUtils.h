@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Files and folders. The module builds its paths Windows-style, with backslashes and in
@@ -30,6 +31,8 @@ bool IsSafeRelativeName(const AnsiString& name);
 
 bool FileExists(const AnsiString& path); // A regular file (or a link to one).
 bool DirectoryExists(const AnsiString& path);
+// A directory itself, not a link to one.
+bool IsRealDirectory(const AnsiString& path);
 bool CreateDir(const AnsiString& path); // One level; false when it fails or exists.
 // Fails for a file without write permission, as for a read-only file on Windows (also for root).
 bool DeleteFile(const AnsiString& path);
@@ -51,3 +54,10 @@ bool SetFileAge(const AnsiString& path, TDateTime lastWrite);
 // Whole-file helpers for tools and tests.
 std::optional<std::string> ReadFileBytes(const AnsiString& path);
 bool WriteFileBytes(const AnsiString& path, std::string_view bytes);
+
+// Appends bytes to the file at nativePath (a Linux path), created when missing, all or nothing.
+// A final link is not followed and opening never blocks; only a regular file is written (never a
+// FIFO, a device or a link). A file found not ending in a line feed gets one first (CR LF when
+// bytes end that way), so a record cut short before never glues onto the new one. When a write
+// fails (a full disk, a file-size limit) the file is cut back to its length before the call.
+bool TryAppendWhole(const std::string& nativePath, std::string_view bytes);

@@ -35,6 +35,8 @@ int PlaySoundBytes(const void* wav, std::size_t size, unsigned flags)
 bool SoundRecorder::Start(std::shared_ptr<const WavSound> sound, unsigned /*flags*/)
 {
     const PlatformClock& clock = PlatformClock::Current();
+    if (m_sounds.size() >= kKeptSounds)
+        m_sounds.pop_front();
     m_sounds.push_back({ sound->Bytes, clock.Now(), clock.MonotonicMs(), sound->DurationMs });
     return true;
 }

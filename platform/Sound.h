@@ -3,6 +3,7 @@
 #include "platform/TDateTime.h"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -47,10 +48,11 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
-// The headless output: plays nothing and records every sound started, with its bytes, its start
-// on the platform clock and its length. A sound counts as playing until its length has passed on
-// that clock or it was stopped. A synchronous sound returns at once as well: waiting for it
-// would need the clock to move.
+// The headless output: plays nothing and records the sounds started, with their bytes, their
+// start on the platform clock and their length: the last kKeptSounds of them, so that a long
+// headless run holds no more memory after hours than after minutes. A sound counts as playing
+// until its length has passed on that clock or it was stopped. A synchronous sound returns at
+// once as well: waiting for it would need the clock to move.
 class SoundRecorder : public SoundOutput {
 public:
     struct Played {
@@ -62,15 +64,18 @@ public:
         long long StoppedMs { 0 };
     };
 
+    using History = std::deque<Played>;
+    static constexpr std::size_t kKeptSounds = 256;
+
     bool Start(std::shared_ptr<const WavSound> sound, unsigned flags) override;
     void Stop() override;
     bool IsPlaying() const override;
 
-    const std::vector<Played>& Sounds() const { return m_sounds; }
+    const History& Sounds() const { return m_sounds; } // The oldest first.
     void Clear() { m_sounds.clear(); }
 
 private:
-    std::vector<Played> m_sounds;
+    History m_sounds;
 };
 
 // The process's one sound player. PlaySoundA and sndPlaySoundA go through it.

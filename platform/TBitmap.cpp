@@ -19,7 +19,7 @@ std::int32_t ReadInt32(const unsigned char* p)
 
 // Checks the headers before SDL sees them: the signature, and a size that a broken header
 // cannot blow up.
-void CheckHeader(const unsigned char* data, std::size_t size)
+void CheckHeader(const unsigned char* data, std::size_t size, const PictureLimit& limit)
 {
     constexpr std::size_t kFileHeader = 14;
     constexpr std::size_t kMaxFileBytes = 1u << 30; // SDL reads memory of int length.
@@ -37,7 +37,7 @@ void CheckHeader(const unsigned char* data, std::size_t size)
     } else {
         throw EInvalidGraphic("Bitmap image is not valid");
     }
-    if (!detail::PictureSizeAllowed(width, height < 0 ? -height : height))
+    if (!detail::PictureSizeAllowed(width, height < 0 ? -height : height, limit))
         throw EInvalidGraphic("Bitmap image is not valid");
 }
 
@@ -81,7 +81,7 @@ void CopyRows(SDL_Surface* from, Surface& to)
 
 std::unique_ptr<Surface> TBitmap::Decode(const unsigned char* data, std::size_t size) const
 {
-    CheckHeader(data, size);
+    CheckHeader(data, size, Limit());
     // SDL's reader covers every depth and compression we need, and needs no display.
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;

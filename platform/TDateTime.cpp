@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +52,12 @@ long long SystemLocalMs()
 
 long long RoundedMs(double days)
 {
+    // No date is meant hundreds of thousands of years away: the bound keeps the arithmetic on
+    // the milliseconds defined for any value a record may carry (NaN reads as 0).
+    constexpr double kMaxDays = 1e8;
+    if (std::isnan(days))
+        days = 0.0;
+    days = std::clamp(days, -kMaxDays, kMaxDays);
     return std::llround(days * static_cast<double>(kMsPerDay));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/TFont.h"
 
+#include "platform/detail/FontEngine.h"
 #include "platform/detail/Notify.h"
 
 namespace {
@@ -66,4 +67,9 @@ void TFont::SetColor(TColor color)
 void TFont::SetCharset(TFontCharset charset)
 {
     detail::SetNotifying(m_charset, charset, OnChange);
+}
+
+AnsiString TakeFontNotice()
+{
+    return detail::FontEngine::Instance().TakeNotice();
 }

@@ -91,3 +91,7 @@ private:
     TColor m_color { clWindowText };
     TFontCharset m_charset { DEFAULT_CHARSET };
 };
+
+// What the font look-up had to make do with, said once: which installed family stands in for a
+// missing one. Empty when all are installed, or after the first call.
+AnsiString TakeFontNotice();

@@ -33,11 +33,28 @@ void OnMessage(j_common_ptr info, int level)
         OnError(info);
 }
 
+// Each scan of a progressive picture costs a pass over all its coefficients: a small file of a
+// thousand empty scans takes many seconds. No real picture needs anywhere near this many.
+constexpr int kMaxScans = 100;
+
+void OnProgress(j_common_ptr info)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number <= kMaxScans)
+        return;
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "JPEG image has too many scans");
+    std::longjmp(errors->jump, 1);
+}
+
 // The whole decode, in C style: between setjmp and longjmp nothing here has a destructor.
 // Returns null with the message filled in when the bytes are no valid JPEG.
-Surface* DecodeJpeg(const unsigned char* data, std::size_t size, ErrorManager& errors)
+Surface* DecodeJpeg(
+    const unsigned char* data, std::size_t size, const PictureLimit& limit, ErrorManager& errors)
 {
     jpeg_decompress_struct info;
+    jpeg_progress_mgr progress {};
+    progress.progress_monitor = OnProgress;
     Surface* volatile result = nullptr;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
@@ -49,11 +66,12 @@ Surface* DecodeJpeg(const unsigned char* data, std::size_t size, ErrorManager& e
         return nullptr;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     // Checked on the header, before the decoder starts: for a picture of several scans it
     // allocates buffers for the whole picture there, gigabytes for a header that lies.
-    if (!detail::PictureSizeAllowed(info.image_width, info.image_height)) {
+    if (!detail::PictureSizeAllowed(info.image_width, info.image_height, limit)) {
         std::snprintf(errors.message, sizeof errors.message, "JPEG image is too large");
         jpeg_destroy_decompress(&info);
         return nullptr;
@@ -97,7 +115,7 @@ Surface* DecodeJpeg(const unsigned char* data, std::size_t size, ErrorManager& e
 std::unique_ptr<Surface> TJPEGImage::Decode(const unsigned char* data, std::size_t size) const
 {
     ErrorManager errors;
-    std::unique_ptr<Surface> result(DecodeJpeg(data, size, errors));
+    std::unique_ptr<Surface> result(DecodeJpeg(data, size, Limit(), errors));
     if (!result)
         throw EInvalidGraphic(AnsiString("JPEG error: ") + errors.message);
     return result;

@@ -9,7 +9,7 @@ TPicture::TPicture() = default;
 
 TPicture::~TPicture() = default;
 
-void TPicture::LoadFromFile(const AnsiString& path)
+void TPicture::LoadFromFile(const AnsiString& path, const PictureLimit& limit)
 {
     const AnsiString ext = AnsiLowerCase(ExtractFileExt(path));
     std::unique_ptr<TGraphic> graphic;
@@ -19,6 +19,7 @@ void TPicture::LoadFromFile(const AnsiString& path)
         graphic = std::make_unique<TJPEGImage>();
     else
         throw EInvalidGraphic(AnsiString("Unknown picture file extension (") + ext + ")");
+    graphic->SetLimit(limit);
     graphic->LoadFromFile(path);
     SetGraphic(graphic.release());
 }

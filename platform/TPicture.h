@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/AnsiString.h"
+#include "platform/TGraphic.h"
 
 #include <functional>
 #include <memory>
-
-class TGraphic;
 
 // Holds one graphic of any kind, as a picture control shows it.
 class TPicture {
@@ -16,9 +15,9 @@ public:
     TPicture& operator=(const TPicture&) = delete;
 
     // Chooses the kind by the extension (".bmp", ".jpg", ".jpeg", any case) and loads the file.
-    // Raises EInvalidGraphic for another extension or a picture that does not decode, and
-    // EFOpenError when the file cannot be read; the picture then stays as it was.
-    void LoadFromFile(const AnsiString& path);
+    // Raises EInvalidGraphic for another extension or a picture that does not decode (or is over
+    // limit), and EFOpenError when the file cannot be read; the picture then stays as it was.
+    void LoadFromFile(const AnsiString& path, const PictureLimit& limit = {});
 
     // The graphic held, or null. SetGraphic takes ownership of graphic (null empties the picture)
     // and frees the one held before.

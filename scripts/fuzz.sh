@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of outside input (the data file, the exercise texts, bitmaps, JPEGs and
-# WAVs) and the host's spreadsheet file with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer, each target for a bounded time, all targets at once. Fails on any crash, leak, hang or broken property; the input
+# Fuzzes the readers of outside input (the data file, the exercise texts alone and through the
+# demonstration, bitmaps, JPEGs and WAVs, the host's script, command line, results line and spreadsheet file) with
+# libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, each target for a
+# bounded time, all targets at once. Fails on any crash, leak, hang or broken property; the input
 # that caused it is kept in build-fuzz/findings/<target>/, and the inputs that found new paths in
 # build-fuzz/build/corpus/<target>/, where the next run starts from.
 #
 #   MIRVEL_FUZZ_SECONDS   fuzzing time of each target (default 60)
-#   MIRVEL_FUZZ_TARGETS   the targets to run (default: all six)
+#   MIRVEL_FUZZ_TARGETS   the targets to run (default: all ten)
 #
 # clang writes literals in UTF-8 only, so it builds a copy of the tree (build-fuzz/src) whose
 # sources are converted to Windows-1250 first; the copy is refreshed file by file.
@@ -14,7 +15,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${MIRVEL_FUZZ_SECONDS:-60}
-read -r -a targets <<<"${MIRVEL_FUZZ_TARGETS:-fuzz_resdat fuzz_loader fuzz_bmp fuzz_jpeg fuzz_wav fuzz_results_csv}"
+all_targets="fuzz_resdat fuzz_loader fuzz_bmp fuzz_jpeg fuzz_wav fuzz_demo fuzz_host_script"
+all_targets+=" fuzz_host_options fuzz_results_json fuzz_results_csv"
+read -r -a targets <<<"${MIRVEL_FUZZ_TARGETS:-$all_targets}"
 out=$root/build-fuzz
 src=$out/src
 build=$out/build
@@ -78,12 +81,18 @@ for target in "${targets[@]}"; do
     mkdir -p "$findings"
     corpora=("$build/corpus/$target")
     options=()
-    if [ "$target" = fuzz_loader ]; then
+    case "$target" in
+    fuzz_loader | fuzz_demo)
         # The sample texts are longer than needed: 2 KiB hold an over-long line and several
         # levels, and keep the runs fast.
-        corpora+=("$material")
+        [ "$target" = fuzz_loader ] && corpora+=("$material")
         options+=(-max_len=2048)
-    fi
+        ;;
+    fuzz_bmp | fuzz_jpeg)
+        # Room for a picture bomb of a hundred kilobytes.
+        options+=(-max_len=131072)
+        ;;
+    esac
     starts[$target]=$(date +%s)
     timeout --kill-after=10 "$limit" "$build/bin/$target" -max_total_time="$seconds" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \

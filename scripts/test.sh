@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, checks the format, builds and runs every test,
-# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, runs the
-# end-to-end trainings under valgrind memcheck, then fuzzes the readers of outside input for a
-# bounded time (MIRVEL_FUZZ_SECONDS per target, default 60, all targets at once; 0 skips it). Each
-# step prints how long it took.
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer, runs the host
+# program built with the sanitizers (headless and in a window), runs the end-to-end trainings
+# under valgrind memcheck, then fuzzes the readers of outside input for a bounded time
+# (MIRVEL_FUZZ_SECONDS per target, default 60, all targets at once; 0 skips it). Each step prints
+# how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -42,6 +43,21 @@ cmake --build build-asan -j"$jobs"
 
 step "tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+
+step "the host under sanitizers"
+# The program as a user runs it, on the sample material: a headless demonstration, and a scripted
+# training in a window on a virtual display. A sanitizer's report ends it with status 99.
+host_run=$(mktemp -d)
+trap 'rm -rf "$host_run"' EXIT
+ASAN_OPTIONS=detect_leaks=1:exitcode=99 SDL_AUDIODRIVER=dummy \
+    timeout 600 build-asan/bin/mirvel-host --headless --demo 3 --results "$host_run/headless.jsonl"
+printf '%s\n' start 'wait 7000' 'key ctrl+F11' 'wait 20000' 'key Escape' 'wait 3000' \
+    >"$host_run/training.txt"
+# The X libraries' own leaks are not ours to report.
+ASAN_OPTIONS=detect_leaks=0:exitcode=99 SDL_AUDIODRIVER=dummy timeout 600 \
+    xvfb-run -a build-asan/bin/mirvel-host --script "$host_run/training.txt" --virtual-clock \
+    --results "$host_run/window.jsonl"
+[ -s "$host_run/headless.jsonl" ] && [ -s "$host_run/window.jsonl" ]
 
 step "end-to-end trainings under valgrind memcheck"
 timeout 900 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite -q \

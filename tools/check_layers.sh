@@ -2,6 +2,7 @@
 # Fails on an include that points upward or sideways between the source folders, or that reaches
 # into another folder's detail/. Layers, bottom up:
 #   platform <- settings <- engine <- controls <- form;  platform <- api <- engine;  api <- host.
+# bench and fuzz reach every layer (and the host): they are never part of the module.
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -17,7 +18,7 @@ allowed() { # folder -> the folders it may include from
     host) echo "host api platform" ;;
     tools | material) echo "tools material controls engine settings api platform" ;;
     bench) echo "bench tests form controls engine settings api platform" ;;
-    fuzz) echo "fuzz tests host engine settings api platform" ;; # Its seeds reuse the tests' builders.
+    fuzz) echo "fuzz tests host form controls engine settings api platform" ;; # Seeds reuse the tests' builders.
     *) echo "" ;;
     esac
 }

@@ -106,6 +106,7 @@ struct FontEngine::Impl {
     std::unordered_map<unsigned, std::unique_ptr<FontFace>> faces;
     // Key: face key and pixels per em (or the positive cell height).
     std::unordered_map<std::uint64_t, std::unique_ptr<FontSize>> sizes;
+    AnsiString notice; // Which family stands in for which, until taken.
 
     static FaceFile FindFile(FcConfig* config, Family family, bool bold, bool italic);
     FontFace& Face(Family family, bool bold, bool italic);
@@ -163,8 +164,8 @@ FontFace& FontEngine::Impl::Face(Family family, bool bold, bool italic)
 
     const FaceFile& file = files[key];
     if (file.path.empty())
-        throw Exception(
-            AnsiString("The font is not installed: ") + kFamilyNames[static_cast<int>(family)]);
+        throw Exception("Nie znaleziono czcionek Liberation Sans ani DejaVu Sans: moduł nie może "
+                        "pisać (pakiety fonts-liberation2 i fonts-dejavu-core).");
     auto face = std::make_unique<FontFace>();
     face->file = file.path;
     if (FT_New_Face(library, face->file.c_str(), file.index, &face->ft) != 0)
@@ -205,11 +206,12 @@ FontFace& FontEngine::Impl::Face(Family family, bool bold, bool italic)
 FontEngine& FontEngine::Instance()
 {
     // Never destroyed: cairo may still hold our faces in its caches when the process ends.
-    static FontEngine* engine = new FontEngine();
+    static FontEngine* engine = new FontEngine(
+        std::vector<std::string>(std::begin(kFontFolders), std::end(kFontFolders)));
     return *engine;
 }
 
-FontEngine::FontEngine()
+FontEngine::FontEngine(const std::vector<std::string>& folders)
     : m_impl(std::make_unique<Impl>())
 {
     FcConfig* config = FcConfigCreate();
@@ -217,7 +219,7 @@ FontEngine::FontEngine()
         throw Exception("fontconfig cannot start");
     // Files, not folders: a folder would make fontconfig look for a cache it may not write.
     std::error_code error;
-    for (const char* folder : kFontFolders) {
+    for (const std::string& folder : folders) {
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("LiberationSans-") || name.starts_with("DejaVuSans"))
@@ -230,8 +232,43 @@ FontEngine::FontEngine()
     for (unsigned key = 0; key < m_impl->files.size(); ++key)
         m_impl->files[key] = Impl::FindFile(config, static_cast<Family>(key / 4), key & 2, key & 1);
     FcConfigDestroy(config);
+    // A family that is not installed is drawn in the other one: the layouts shift a little, but
+    // the module still writes.
+    constexpr unsigned kFamilyFaces = 4;
+    for (unsigned key = 0; key < m_impl->files.size(); ++key) {
+        const unsigned other = (key + kFamilyFaces) % m_impl->files.size();
+        if (!m_impl->files[key].path.empty() || m_impl->files[other].path.empty())
+            continue;
+        m_impl->files[key] = m_impl->files[other];
+        if (key % kFamilyFaces == 0)
+            m_impl->notice = m_impl->notice + "Nie ma czcionki " + kFamilyNames[key / kFamilyFaces]
+                + ": zamiast niej " + kFamilyNames[other / kFamilyFaces] + ".";
+    }
     if (FT_Init_FreeType(&m_impl->library) != 0)
         throw Exception("FreeType cannot start");
+}
+
+FontEngine::~FontEngine()
+{
+    for (auto& [key, size] : m_impl->sizes) {
+        if (size->scaled)
+            cairo_scaled_font_destroy(size->scaled);
+    }
+    for (auto& [key, face] : m_impl->faces) {
+        if (face->cairo)
+            cairo_font_face_destroy(face->cairo);
+        if (face->ft)
+            FT_Done_Face(face->ft);
+    }
+    if (m_impl->library)
+        FT_Done_FreeType(m_impl->library);
+}
+
+AnsiString FontEngine::TakeNotice()
+{
+    AnsiString notice;
+    std::swap(notice, m_impl->notice);
+    return notice;
 }
 
 const FontSize& FontEngine::Get(const TFont& font)

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // cairo's own declaration, so that this header needs no cairo headers.
 using cairo_scaled_font_t = struct _cairo_scaled_font;
@@ -46,15 +48,24 @@ struct FontSize {
 
 class FontEngine {
 public:
+    // The process's engine, on the project's font folders; never destroyed.
     static FontEngine& Instance();
+    // An engine of its own on these folders only (for tests).
+    explicit FontEngine(const std::vector<std::string>& folders);
+    ~FontEngine();
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
 
-    // The size for a font description; the result lives as long as the process.
+    // The size for a font description; the result lives as long as the engine. A family that is
+    // not installed is drawn in the other one; raises Exception (in Polish, for the user) when
+    // neither is installed.
     const FontSize& Get(const TFont& font);
     // The file a font name resolves to, for tests and diagnostics.
     std::string FilePath(const AnsiString& name, bool bold, bool italic);
+    // Which family stands in for a missing one, said once: empty when none does, or was said.
+    AnsiString TakeNotice();
 
 private:
-    FontEngine();
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -3,6 +3,7 @@
 // Writing decoded rows into a Surface, shared by the picture decoders.
 
 #include "platform/Surface.h"
+#include "platform/TGraphic.h"
 #include "platform/detail/SurfaceImpl.h"
 
 #include <cairo.h>
@@ -19,10 +20,11 @@ namespace detail {
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 constexpr int kMaxPictureSide = 32767;
 
-inline bool PictureSizeAllowed(long long width, long long height)
+inline bool PictureSizeAllowed(long long width, long long height, const PictureLimit& limit)
 {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
-        && width * height <= kMaxPicturePixels;
+        && width * height <= kMaxPicturePixels && width <= limit.MaxWidth
+        && height <= limit.MaxHeight && width * height <= limit.MaxPixels;
 }
 
 // Row y of the surface's pixels (0xAARRGGBB words); call Finish() once all rows are written.

@@ -206,6 +206,15 @@ TEST_F(TMyImageTest, LoadFromFileShowsAPictureOnDisk)
     EXPECT_EQ(box->Frame->Brush()->Color(), 0xC0C0C0);
 }
 
+TEST_F(TMyImageTest, APictureOnDiskOverTheLimitShowsNothing)
+{
+    folder.Write("szeroki.jpg", MakeJpeg(4097, 8, Card));
+    auto* box = new TMyImage(form.get());
+
+    EXPECT_FALSE(box->LoadFromFile(folder.Path("szeroki.jpg")));
+    EXPECT_FALSE(box->Image->Visible());
+}
+
 TEST_F(TMyImageTest, ClickingThePictureMarksIt)
 {
     auto* box = new TMyImage(form.get());

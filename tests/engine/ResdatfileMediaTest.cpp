@@ -47,7 +47,7 @@ protected:
     {
         return std::make_unique<RESDATFILE>(m_folder.Path("tyv_Mirvel.dat"));
     }
-    static const std::vector<SoundRecorder::Played>& Played()
+    static const SoundRecorder::History& Played()
     {
         return SoundService::Current().Recorder()->Sounds();
     }
@@ -84,6 +84,35 @@ TEST_F(ResdatfileMediaTest, JpegEntriesDecodeAndBrokenOnesRaise)
     EXPECT_EQ(reader->loadJpgEntry(reader->findEntry("v:\\kot.jpg"), &m_image), 1);
     EXPECT_EQ(m_image.Picture()->Width(), 8);
     EXPECT_THROW(reader->loadJpgEntry(reader->findEntry("v:\\zepsuty.jpg"), &m_image), Exception);
+}
+
+// A few bytes of a picture can claim gigabytes, or many seconds of decoding: each use has its
+// bound, checked before the pixels are allocated, and a picture over it fails as a broken one.
+TEST_F(ResdatfileMediaTest, PicturesOverTheirLimitFailToDecode)
+{
+    const gfxtest::Bytes rleEnd = { 0x00, 0x01 }; // An RLE stream that ends at once.
+    const std::vector<std::uint32_t> grey(4097 * 8, 0x808080);
+    m_folder.Write("tyv_Mirvel.dat",
+        BuildResdat({
+            { "tile-1024x1024.bmp", Text(gfxtest::BmpFile(1024, 1024, 8, 1, { 0 }, rleEnd)) },
+            { "tile-1025x1024.bmp", Text(gfxtest::BmpFile(1025, 1024, 8, 1, { 0 }, rleEnd)) },
+            { "tile-2298x28674.bmp", Text(gfxtest::BmpFile(2298, 28674, 8, 1, { 0 }, rleEnd)) },
+            { "wide-4096.jpg", Text(gfxtest::JpegFile(4096, 8, grey, true)) },
+            { "wide-4097.jpg", Text(gfxtest::JpegFile(4097, 8, grey, true)) },
+            { "scans-128.jpg", Text(gfxtest::ManyScanJpeg(16, 16)) },
+        }));
+    const auto reader = Open();
+    auto bitmap
+        = [&](const char* name) { return reader->loadBmpEntry(reader->findEntry(name), &m_image); };
+    auto jpeg
+        = [&](const char* name) { return reader->loadJpgEntry(reader->findEntry(name), &m_image); };
+
+    EXPECT_EQ(bitmap("tile-1024x1024.bmp"), 1);
+    EXPECT_EQ(bitmap("tile-1025x1024.bmp"), 0);
+    EXPECT_EQ(bitmap("tile-2298x28674.bmp"), 0);
+    EXPECT_EQ(jpeg("wide-4096.jpg"), 1);
+    EXPECT_THROW(jpeg("wide-4097.jpg"), Exception);
+    EXPECT_THROW(jpeg("scans-128.jpg"), Exception);
 }
 
 TEST_F(ResdatfileMediaTest, AnAbsentSoundLeavesThePlayingOneAlone)

@@ -77,6 +77,9 @@ const BadLine kBadLines[] = {
     { "tasks missing", { "--headless", "--demo" }, "--demo needs a value" },
     { "empty results path", { "--results", "" }, "--results wants a path" },
     { "empty spreadsheet path", { "--results-csv", "" }, "--results-csv wants a path" },
+    { "results a folder", { "--results", "/" }, "--results /: not a regular file" },
+    { "results a device", { "--results", "/dev/null" }, "--results /dev/null: not a regular file" },
+    { "spreadsheet a folder", { "--results-csv", "/" }, "--results-csv /: not a regular file" },
     { "size and full screen", { "--size", "1280x720", "--fullscreen" }, "exclude each other" },
     { "virtual clock alone", { "--virtual-clock" }, "--virtual-clock is for a demonstration" },
     { "virtual clock headless", { "--headless", "--demo", "1", "--virtual-clock" },
@@ -98,6 +101,20 @@ TEST(HostOptionsTest, RefusesWrongCommandLinesWithTheReason)
         EXPECT_FALSE(options);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+// The reason quotes what was given; it stays one line whatever the argument holds.
+TEST(HostOptionsTest, TheReasonIsOneLineWhateverTheArguments)
+{
+    std::string error;
+
+    const auto options = TryParseHostOptions({ "--size", "1x\n2\r\x01" }, error);
+
+    EXPECT_FALSE(options);
+    EXPECT_NE(error.find("not '1x?2?"
+                         "?'"),
+        std::string::npos)
+        << error;
 }
 
 TEST(HostOptionsTest, HelpIsAskedForAmongOtherOptions)

@@ -19,6 +19,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -316,6 +317,36 @@ TEST_F(HostProgramTest, ASpreadsheetFileThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
 }
 
+// A file-size limit stands for a full disk: the record that does not fit is reported and leaves
+// the file as it was, and the program ends normally.
+TEST_F(HostProgramTest, ARecordTheDiskCannotTakeLeavesTheResultsFileAsItWas)
+{
+    Install("libhost_fake_module.so");
+    const std::string earlier = "{\"earlier\":\"" + std::string(3300, 'x') + "\"}\n";
+    m_folder.Write("results.jsonl", earlier);
+
+    // 3,584 bytes (the shell's blocks are 512 bytes): the earlier record and the printed output
+    // fit, the new record does not.
+    const ProgramRun run = Start("--headless --demo 1", "ulimit -f 7 &&");
+
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(ReadText(In("results.jsonl")) == earlier);
+}
+
+// A FIFO as the results file would block the program after the training.
+TEST_F(HostProgramTest, AFifoAsTheResultsFileIsRefusedAtOnce)
+{
+    Install("libhost_fake_module.so");
+    ASSERT_EQ(::mkfifo(In("wyniki").c_str(), 0600), 0);
+
+    const ProgramRun run = Start("--headless --demo 1 --results wyniki", "", "timeout 60");
+
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("--results wyniki: not a regular file"), std::string::npos) << run.err;
+}
+
 struct Refusal {
     const char* name;
     const char* moduleFile; // Installed as the module; null: none.
@@ -334,6 +365,8 @@ const Refusal kRefusals[] = {
         { "nic.txt: cannot be read" } },
     { "one file for both results", "libhost_fake_module.so", "--headless --results w.csv", 2,
         { "need two files, not w.csv for both" } },
+    { "a folder as the script", "libhost_fake_module.so", "--script .", 2,
+        { ".: not a regular file" } },
 };
 
 TEST_F(HostProgramTest, RefusesToRunAndSaysWhy)

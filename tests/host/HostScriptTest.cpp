@@ -120,4 +120,18 @@ TEST(HostScriptTest, AFileThatCannotBeReadIsAnError)
     EXPECT_EQ(error, "/nonexistent/script.txt: cannot be read");
 }
 
+// A folder would read as an empty script and run nothing; a device or a FIFO may never end.
+TEST(HostScriptTest, WhatIsNoRegularFileIsAnError)
+{
+    for (const char* path : { "/", "/dev/zero" }) {
+        SCOPED_TRACE(path);
+        std::string error;
+
+        const auto commands = TryReadHostScript(path, error);
+
+        EXPECT_FALSE(commands);
+        EXPECT_EQ(error, std::string(path) + ": not a regular file");
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <jpeglib.h>
 #include <stdexcept>
 
@@ -53,43 +54,100 @@ Bytes BmpFile(int width, int height, int bitsPerPixel, int compression,
     return out;
 }
 
+namespace {
+
+    // libjpeg's compressor: configure sets what the defaults leave (quality, scans), row(y, bytes)
+    // fills each row's samples.
+    Bytes Compress(int width, int height, J_COLOR_SPACE space,
+        const std::function<void(jpeg_compress_struct&)>& configure,
+        const std::function<void(int, Bytes&)>& row)
+    {
+        jpeg_compress_struct info;
+        jpeg_error_mgr errors;
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+        unsigned char* buffer = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = static_cast<JDIMENSION>(width);
+        info.image_height = static_cast<JDIMENSION>(height);
+        info.input_components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
+        info.in_color_space = space;
+        jpeg_set_defaults(&info);
+        configure(info);
+        jpeg_start_compress(&info, TRUE);
+        Bytes samples;
+        for (int y = 0; y < height; ++y) {
+            samples.clear();
+            row(y, samples);
+            JSAMPROW rows[1] = { samples.data() };
+            jpeg_write_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        Bytes out(buffer, buffer + size);
+        std::free(buffer);
+        return out;
+    }
+
+} // namespace
+
 Bytes JpegFile(int width, int height, const std::vector<std::uint32_t>& pixels, bool grey)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = grey ? 1 : 3;
-    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    Bytes row;
-    for (int y = 0; y < height; ++y) {
-        row.clear();
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
-            if (grey) {
+    return Compress(
+        width, height, grey ? JCS_GRAYSCALE : JCS_RGB,
+        [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 100, TRUE); },
+        [&](int y, Bytes& row) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+                if (grey) {
+                    row.push_back(static_cast<unsigned char>(p));
+                    continue;
+                }
+                row.push_back(static_cast<unsigned char>(p >> 16));
+                row.push_back(static_cast<unsigned char>(p >> 8));
                 row.push_back(static_cast<unsigned char>(p));
-                continue;
             }
-            row.push_back(static_cast<unsigned char>(p >> 16));
-            row.push_back(static_cast<unsigned char>(p >> 8));
-            row.push_back(static_cast<unsigned char>(p));
+        });
+}
+
+Bytes ProgressiveJpeg(int width, int height)
+{
+    return Compress(
+        width, height, JCS_RGB, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); },
+        [&](int, Bytes& row) { row.assign(static_cast<std::size_t>(width) * 3, 0x80); });
+}
+
+Bytes CmykJpeg(int width, int height, bool ycck)
+{
+    return Compress(
+        width, height, JCS_CMYK,
+        [&](jpeg_compress_struct& info) { jpeg_set_colorspace(&info, ycck ? JCS_YCCK : JCS_CMYK); },
+        [&](int, Bytes& row) { row.assign(static_cast<std::size_t>(width) * 4, 0x80); });
+}
+
+Bytes ManyScanJpeg(int width, int height)
+{
+    // The DC coefficient, then each AC one, first with its lowest bit left out, then that bit.
+    std::vector<jpeg_scan_info> scans;
+    for (int refine = 0; refine < 2; ++refine) {
+        for (int k = 0; k < 64; ++k) {
+            jpeg_scan_info scan {};
+            scan.comps_in_scan = 1;
+            scan.Ss = k;
+            scan.Se = k;
+            scan.Ah = refine;
+            scan.Al = 1 - refine;
+            scans.push_back(scan);
         }
-        JSAMPROW rows[1] = { row.data() };
-        jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    return Compress(
+        width, height, JCS_GRAYSCALE,
+        [&](jpeg_compress_struct& info) {
+            info.scan_info = scans.data();
+            info.num_scans = static_cast<int>(scans.size());
+        },
+        [&](int, Bytes& row) { row.assign(static_cast<std::size_t>(width), 0x80); });
 }
 
 Bytes WavFile(int formatTag, int channels, int rate, int bits, int blockAlign,

@@ -3,6 +3,7 @@
 #include "platform/SdlAudioOutput.h"
 #include "platform/TDateTime.h"
 #include "tests/platform/GfxFixtures.h"
+#include "tests/platform/HeapInUse.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         PlatformClock::Current().UseSystem();
     }
 
-    const std::vector<SoundRecorder::Played>& Sounds() const
+    const SoundRecorder::History& Sounds() const
     {
         return SoundService::Current().Recorder()->Sounds();
     }
@@ -215,4 +216,23 @@ TEST_F(SoundTest, SdlOutputPlaysAndStopsOnTheDummyDevice)
 
     EXPECT_FALSE(SoundService::Current().IsPlaying());
     EXPECT_EQ(SoundService::Current().Recorder(), nullptr);
+}
+
+// A long training with sound on and no audio device plays thousands of sounds: the recorder
+// keeps the latest, and the heap stays where it was after the first few hundred.
+TEST_F(SoundTest, TenThousandSoundsLeaveTheHeapFlat)
+{
+    const Bytes wav = PcmWav(1, 8000, 16, 16000);
+    auto play = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_NE(PlayFromMemory(wav), 0);
+    };
+    play(1000);
+    const std::size_t before = HeapInUse();
+
+    play(10000);
+
+    EXPECT_LT(HeapInUse(), before + 64 * 1024);
+    ASSERT_FALSE(Sounds().empty());
+    EXPECT_EQ(Sounds().back().Bytes, wav);
 }

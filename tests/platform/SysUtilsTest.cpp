@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(SysUtilsTest, NumbersUseTheDecimalComma)
 {
     EXPECT_EQ(FloatToStr(99), "99");
@@ -80,5 +82,32 @@ TEST(SysUtilsTest, RandomGivesFifteenBitsAndRepeatsForASeed)
         EXPECT_EQ(again, v);
         EXPECT_GE(again, 0);
         EXPECT_LE(again, 32767);
+    }
+}
+
+// A record from outside may carry any number as a date: decoding it stays defined.
+TEST(SysUtilsTest, DatesOutOfAnyCalendarDecodeWithinBounds)
+{
+    struct Case {
+        const char* name;
+        double value;
+        int year;
+    };
+    const Case cases[] = {
+        { "not a number", std::nan(""), 1899 },
+        { "far future", 1e300, 275690 },
+        { "infinity", HUGE_VAL, 275690 },
+        { "far past", -1e300, -271891 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+
+        DecodeDate(c.value, year, month, day);
+        DecodeTime(c.value, hour, minute, second, ms);
+
+        EXPECT_EQ(year, c.year);
+        EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31);
+        EXPECT_TRUE(hour >= 0 && hour < 24 && minute >= 0 && minute < 60);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/TFont.h"
 
+#include "platform/Exceptions.h"
 #include "platform/TCanvas.h"
 #include "platform/detail/FontEngine.h"
 
@@ -109,6 +110,37 @@ TEST(TFontTest, NamesResolveToTheProjectFonts)
 
         EXPECT_EQ(path.substr(path.rfind('/') + 1), c.file);
     }
+}
+
+// Without the Liberation package the module still writes, in DejaVu, and says so once.
+TEST(TFontTest, AMissingFamilyIsDrawnInTheOther)
+{
+    detail::FontEngine engine({ "/usr/share/fonts/truetype/dejavu" });
+    TFont font;
+    font.SetName("Arial");
+
+    const std::string path = engine.FilePath("Arial", true, false);
+
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), "DejaVuSans-Bold.ttf");
+    EXPECT_GT(engine.Get(font).Width("Ala"), 0);
+    EXPECT_EQ(engine.TakeNotice(), "Nie ma czcionki Liberation Sans: zamiast niej DejaVu Sans.");
+    EXPECT_EQ(engine.TakeNotice(), "");
+}
+
+TEST(TFontTest, WithoutAnyFontTheUserIsToldInPolish)
+{
+    detail::FontEngine engine({});
+    TFont font;
+
+    try {
+        engine.Get(font);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+            "Nie znaleziono czcionek Liberation Sans ani DejaVu Sans: moduł nie może pisać "
+            "(pakiety fonts-liberation2 i fonts-dejavu-core).");
+    }
+    EXPECT_EQ(engine.TakeNotice(), "");
 }
 
 TEST(TFontTest, EveryPolishLetterHasAGlyph)
