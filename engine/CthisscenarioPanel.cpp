@@ -18,7 +18,6 @@ namespace {
 
 // An unchecked training or reaction time: 23 hours (minutes), resp. 23 minutes (seconds).
 constexpr int kTimeOff = 1380;
-constexpr int kPaceCount = 3;
 
 // One number field of the settings record and the edit it is read from.
 struct NumberField {

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr TColor kRightWordPen = 1295895; // 0x13C617, green.
-constexpr TColor kWrongPen = 255; // 0x0000FF, red: a wrong word and a wrong cell.
+constexpr TColor kRightWordPen = 0x13C617; // A green.
+constexpr TColor kWrongPen = clRed; // A wrong word and a wrong cell.
 // A boxed wrong cell: the box drawn inside its place, the cell inside the box.
 constexpr int kBoxInsetPx = 4;
 constexpr int kCellInsetPx = 2;

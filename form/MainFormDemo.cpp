@@ -16,18 +16,6 @@
 
 namespace {
 
-// The demonstration's next step, kept in DemoStep. Any other value does nothing.
-enum DemoStepCode {
-    dsStop = 0,
-    dsNextTask = 11,
-    dsPickLetter = 12, // Take the expected letter of the cursor cell.
-    dsActivate = 13, // Enter the on-screen keyboard.
-    dsSeek = 14, // Compare the selected key with the letter.
-    dsPress = 15,
-    dsRight = 16,
-    dsDown = 17,
-};
-
 constexpr unsigned kFirstStepMs = 20;
 // One step per interval: the full keyboard is walked fastest, the few keys of the vowels slowest.
 constexpr unsigned kLettersStepMs = 40;

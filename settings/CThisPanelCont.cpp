@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TColor kMainPanelColour = static_cast<TColor>(0xD9A98C);
+constexpr TColor kMainPanelColour = 0xD9A98C; // A greyish blue.
 constexpr int kMainFontSize = 10;
 constexpr int kDialogWidth = 630;
 constexpr int kDialogHeight = 455;

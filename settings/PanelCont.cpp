@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TColor kGroupColour = static_cast<TColor>(0xF0CAA6);
+constexpr TColor kGroupColour = clSkyBlue;
 constexpr int kFormLeft = 379;
 constexpr int kFormTop = 241;
 constexpr int kPanelWidth = 608;

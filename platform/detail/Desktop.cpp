@@ -15,7 +15,7 @@ namespace detail {
 
 namespace {
 
-    constexpr TColor kDesktopColor = 0x808000; // The classic teal behind the forms.
+    constexpr TColor kDesktopColor = clTeal; // The classic desktop behind the forms.
     constexpr size_t kMaxDirtyRects = 32; // Past this, the whole form is repainted.
     constexpr long long kMaxIdleWaitMs = 50;
 
