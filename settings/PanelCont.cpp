@@ -44,7 +44,7 @@ TMirvelPanelForm::TMirvelPanelForm(TComponent* AOwner)
     Panel_Mirvel->SetShowHint(false);
     Panel_Mirvel->SetTabOrder(0);
 
-    buildPanel(this, Panel_Mirvel, AOwner, this, false, kGroupColour);
+    buildPanel(this, Panel_Mirvel, AOwner, this, /* keepColour */ false, kGroupColour);
 }
 
 TMirvelPanelForm::~TMirvelPanelForm() = default;
