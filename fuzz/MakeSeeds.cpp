@@ -1,7 +1,7 @@
 // Writes the seed corpus of each fuzz target into <folder>/<target>/: small valid inputs made
 // by our own writers, from which the fuzzers start mutating.
 #include "engine/ResdatWriter.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <cstdint>
 #include <cstdio>

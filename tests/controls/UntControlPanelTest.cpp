@@ -7,9 +7,9 @@
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TPicture.h"
-#include "tests/controls/ControlsFixture.h"
 #include "tests/controls/StripLayoutCases.h"
 #include "tests/controls/TestPictures.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

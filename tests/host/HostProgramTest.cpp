@@ -2,8 +2,8 @@
 // headless; what it prints, writes and exits with.
 #include "platform/Surface.h"
 #include "platform/TDateTime.h"
-#include "tests/engine/TestFolder.h"
-#include "tests/platform/VirtualDisplay.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "platform/TUpDown.h"
 #include "platform/TWinControl.h"
 #include "settings/PanelCont.h"
-#include "tests/engine/HostTest.h"
 #include "tests/engine/ScenarioDriver.h"
+#include "tests/support/HostTest.h"
 
 #include <algorithm>
 #include <functional>
