@@ -38,18 +38,6 @@ void Inset(TControl* control, int by)
 
 } // namespace
 
-void TMirvelMainForm::tickCheck()
-{
-    CThisCwiczenie& task = Scenario.Task;
-    if (!CountDownExpired(task.Countdown))
-        return;
-    task.IsCorrect = allWordsRight();
-    if (Scenario.Properties.Detekcja)
-        evaluateDetection();
-    if (Scenario.Properties.Analiza)
-        evaluateAnalysis();
-}
-
 bool TMirvelMainForm::allWordsRight()
 {
     for (int w = 0; w < cellWords(); ++w) {
@@ -133,21 +121,6 @@ void TMirvelMainForm::evaluateAnalysis()
             Inset(cell, kCellInsetPx);
         }
     }
-}
-
-void TMirvelMainForm::tickDetectionFeedback()
-{
-    if (!CountDownExpired(Scenario.Task.Countdown))
-        return;
-    endFeedback();
-}
-
-void TMirvelMainForm::tickAnalysisFeedback()
-{
-    if (!CountDownExpired(Scenario.Task.Countdown))
-        return;
-    clearWrongLetters();
-    endFeedback();
 }
 
 void TMirvelMainForm::endFeedback()
