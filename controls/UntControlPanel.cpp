@@ -449,19 +449,20 @@ void ControlPanel::addInfoRow(int row, const AnsiString& caption)
         looks.bold = true;
         top = c / 16 + ((row - 1) * p) / 7;
     }
-    auto makeLabel = [&](std::optional<TColor> colour, bool bold, int size) {
+    const TFontStyles rowStyle = looks.bold ? TFontStyles { fsBold } : TFontStyles {};
+    auto makeLabel = [&](std::optional<TColor> colour, TFontStyles style, int size) {
         auto* label = new TLabel(PanelInfo);
         label->SetParent(PanelInfo);
         label->Font()->SetName(looks.font);
         label->Font()->SetSize(size);
-        label->Font()->SetStyle(bold ? TFontStyles { fsBold } : TFontStyles {});
+        label->Font()->SetStyle(style);
         if (colour)
             label->Font()->SetColor(*colour);
         return label;
     };
 
     if (row == kInfoRows) {
-        TLabel* number = makeLabel(clBlue, true, kLevelNumberScale * looks.size);
+        TLabel* number = makeLabel(clBlue, TFontStyles { fsBold }, kLevelNumberScale * looks.size);
         number->Font()->SetName("Arial");
         number->SetCaption("");
         // Without a caption to size it, the label takes the height of one line of its font.
@@ -490,11 +491,11 @@ void ControlPanel::addInfoRow(int row, const AnsiString& caption)
         { &LabelBledne, &LabelFailed, 136, clRed },
     };
     const RowValue& r = kRows[row - 1];
-    TLabel* captionLabel = makeLabel(std::nullopt, looks.bold, looks.size);
+    TLabel* captionLabel = makeLabel(std::nullopt, rowStyle, looks.size);
     captionLabel->SetCaption(caption);
     captionLabel->SetLeft(kInfoLeft);
     captionLabel->SetTop(top);
-    TLabel* value = makeLabel(r.colour, looks.bold, looks.size);
+    TLabel* value = makeLabel(r.colour, rowStyle, looks.size);
     value->SetCaption("");
     value->SetAutoSize(false);
     // The value keeps one line of its caption neighbour's height.
