@@ -176,19 +176,14 @@ std::string SampleDataFile()
 
 HostFolder::HostFolder(const std::string& dataFile)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mirvel-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    if (Path().empty())
         throw std::filesystem::filesystem_error(
             "cannot make a temporary folder", std::make_error_code(std::errc::io_error));
-    m_path = pattern;
-    std::ofstream out(m_path / "tyv_Mirvel.dat", std::ios::binary);
-    out.write(dataFile.data(), static_cast<std::streamsize>(dataFile.size()));
-    SetExeName(AnsiString::FromUtf8((m_path / "host").string()));
+    m_folder.Write("tyv_Mirvel.dat", dataFile);
+    SetExeName(m_folder.Path("host"));
 }
 
 HostFolder::~HostFolder()
 {
     SetExeName("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ResdatWriter.h"
+#include "tests/support/TestFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -29,8 +30,8 @@ public:
     HostFolder& operator=(const HostFolder&) = delete;
     ~HostFolder();
 
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_folder.Root(); }
 
 private:
-    std::filesystem::path m_path;
+    TestFolder m_folder;
 };

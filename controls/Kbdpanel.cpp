@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr TColor kKeyFace = 0x00EEFCFF;
-constexpr TColor kKeyPen = 0x002B5500;
-constexpr TColor kActivePen = 0x0030E8FF;
-constexpr TColor kInactivePen = 0x00308080;
+constexpr TColor kKeyFace = 0xEEFCFF; // A pale cream.
+constexpr TColor kKeyPen = 0x2B5500; // A dark green.
+constexpr TColor kActivePen = 0x30E8FF; // A warm yellow.
+constexpr TColor kInactivePen = 0x308080; // An olive.
 constexpr int kLargestCaption = 24;
 constexpr int kCaptionRoom = 2; // Free pixels a caption keeps below its text.
 

@@ -88,8 +88,10 @@ private:
     void IconsAbove(); // Types 1, 3 and 6: the icons in a row over the buttons.
     StripButtonPlan& Add(int slot, StripBox box);
     StripBox& BoxOf(int slot);
-    void Fit(std::initializer_list<int> slots, bool four, int maxW, int maxH);
-    void FitWithinNarrowest(std::initializer_list<int> slots, bool four, int height);
+    // Which caption fitting runs: the routine for three buttons or the one for four.
+    enum class Fitting { ThreeButtons, FourButtons };
+    void Fit(std::initializer_list<int> slots, Fitting fitting, int maxW, int maxH);
+    void FitWithinNarrowest(std::initializer_list<int> slots, Fitting fitting, int height);
 
     void TwoAboveOneBelow(int left, int right, int top, double height); // Types 0, 5.
     void TwoAboveOneBelowOnRow(int first, int second, int wide); // Types 1, 6.
@@ -137,7 +139,7 @@ StripLayoutPlan Planner::Run()
         break;
     case 2:
         Dalej();
-        Fit({ kSlotDalej }, true, W / 8, Trunc(kCaptionHeightShare * H));
+        Fit({ kSlotDalej }, Fitting::FourButtons, W / 8, Trunc(kCaptionHeightShare * H));
         break;
     case 3: {
         const int top = Trunc(m * H + T + m_side);
@@ -151,7 +153,7 @@ StripLayoutPlan Planner::Run()
         }
         if (m_plan.Speaker)
             m_plan.Speaker->Left = rightEdge - m_plan.Speaker->Width;
-        FitWithinNarrowest({ kSlotDalej }, false, height);
+        FitWithinNarrowest({ kSlotDalej }, Fitting::ThreeButtons, height);
         break;
     }
     case 4: {
@@ -159,14 +161,14 @@ StripLayoutPlan Planner::Run()
         const int height = Trunc(0.8 * h - m * H);
         Add(kSlotMinalCzas, { L, B - height, width, height });
         Add(kSlotDalej, { Trunc(m * w + L + width), B - height, width, height });
-        FitWithinNarrowest({ kSlotMinalCzas, kSlotDalej }, false, height);
+        FitWithinNarrowest({ kSlotMinalCzas, kSlotDalej }, Fitting::ThreeButtons, height);
         m_plan.DalejTakesMinalCzasSize = true;
         break;
     }
     case 7:
         RowOfThree();
-        FitWithinNarrowest(
-            { kSlotMinalCzas, kSlotDobrze, kSlotZle }, false, BoxOf(kSlotMinalCzas).Height);
+        FitWithinNarrowest({ kSlotMinalCzas, kSlotDobrze, kSlotZle }, Fitting::ThreeButtons,
+            BoxOf(kSlotMinalCzas).Height);
         break;
     case 8: {
         RowOfThree();
@@ -174,7 +176,7 @@ StripLayoutPlan Planner::Run()
         if (m_speaker)
             LeftOf(kSlotNext, kSlotMinalCzas, first.Width, m * w);
         FitWithinNarrowest({ kSlotMinalCzas, kSlotDobrze, kSlotZle, m_speaker ? kSlotNext : -1 },
-            true, first.Height);
+            Fitting::FourButtons, first.Height);
         break;
     }
     case 9: {
@@ -182,7 +184,8 @@ StripLayoutPlan Planner::Run()
         Add(kSlotDalej, { L, B - height, w, height });
         if (m_speaker)
             LeftOf(kSlotNext, kSlotDalej, w, m * w);
-        FitWithinNarrowest({ kSlotDalej, m_speaker ? kSlotNext : -1 }, false, height);
+        FitWithinNarrowest(
+            { kSlotDalej, m_speaker ? kSlotNext : -1 }, Fitting::ThreeButtons, height);
         break;
     }
     case 10:
@@ -195,7 +198,7 @@ StripLayoutPlan Planner::Run()
         Dalej();
         if (m_speaker)
             LeftOf(kSlotNext, kSlotDalej, W / 7, kSmallGap * W);
-        Fit({ kSlotDalej, m_speaker ? kSlotNext : -1 }, true, W / 8,
+        Fit({ kSlotDalej, m_speaker ? kSlotNext : -1 }, Fitting::FourButtons, W / 8,
             Trunc(kCaptionHeightShare * H));
         break;
     case 13: {
@@ -209,7 +212,8 @@ StripLayoutPlan Planner::Run()
     case 14:
         Dalej();
         LeftOf(kSlotMinalCzas, kSlotDalej, W / 7, kSmallGap * W);
-        Fit({ kSlotDalej, kSlotMinalCzas }, true, W / 8, Trunc(kCaptionHeightShare * H));
+        Fit({ kSlotDalej, kSlotMinalCzas }, Fitting::FourButtons, W / 8,
+            Trunc(kCaptionHeightShare * H));
         break;
     default:
         break;
@@ -283,17 +287,17 @@ StripBox& Planner::BoxOf(int slot)
     return m_plan.Buttons.front().Box; // Each layout asks only for buttons it has made.
 }
 
-void Planner::Fit(std::initializer_list<int> slots, bool four, int maxW, int maxH)
+void Planner::Fit(std::initializer_list<int> slots, Fitting fitting, int maxW, int maxH)
 {
     std::copy(slots.begin(), slots.end(), m_plan.FitSlots.begin());
-    m_plan.FitFour = four;
+    m_plan.FitFour = fitting == Fitting::FourButtons;
     m_plan.FitMaxWidth = maxW;
     m_plan.FitMaxHeight = maxH;
 }
 
 // The layouts sized from the button area fit their captions within the narrowest of the fitted
 // buttons, the rule the centred layouts follow with their W/8 against buttons at least that wide.
-void Planner::FitWithinNarrowest(std::initializer_list<int> slots, bool four, int height)
+void Planner::FitWithinNarrowest(std::initializer_list<int> slots, Fitting fitting, int height)
 {
     int narrowest = 0;
     bool first = true;
@@ -304,7 +308,7 @@ void Planner::FitWithinNarrowest(std::initializer_list<int> slots, bool four, in
         narrowest = first ? width : std::min(narrowest, width);
         first = false;
     }
-    Fit(slots, four, narrowest, height);
+    Fit(slots, fitting, narrowest, height);
     m_plan.FitWithinButtons = true;
 }
 
@@ -316,7 +320,7 @@ void Planner::TwoAboveOneBelow(int left, int right, int below, double heightValu
     Add(left, { L, T, width, height });
     Add(right, { R - width, T, width, height });
     Add(below, { L, B - height, w, height });
-    FitWithinNarrowest({ left, right, below }, false, height);
+    FitWithinNarrowest({ left, right, below }, Fitting::ThreeButtons, height);
 }
 
 void Planner::TwoAboveOneBelowOnRow(int left, int right, int below)
@@ -333,7 +337,7 @@ void Planner::TwoAboveOneBelowOnRow(int left, int right, int below)
         m_plan.Speaker->Left = leftBox.Left + leftBox.Width / 2 - m_plan.Speaker->Width / 2;
     if (m_plan.Dial)
         m_plan.Dial->Left = rightBox.Left + rightBox.Width / 2 - m_plan.Dial->Width / 2;
-    FitWithinNarrowest({ left, right, below }, false, height);
+    FitWithinNarrowest({ left, right, below }, Fitting::ThreeButtons, height);
 }
 
 void Planner::CentreSpanningTwo(int centre, int upper, int lower)
@@ -348,7 +352,7 @@ void Planner::CentreSpanningTwo(int centre, int upper, int lower)
     Add(centre, { centreLeft, H / 16, centreWidth, lowerTop + v - upperTop });
     Add(upper, { sideLeft, upperTop, sideWidth, v });
     Add(lower, { sideLeft, lowerTop, sideWidth, v });
-    Fit({ upper, lower, centre }, true, W / 8, v);
+    Fit({ upper, lower, centre }, Fitting::FourButtons, W / 8, v);
 }
 
 void Planner::Dalej()

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TColor kFrameColour = 0x008000;
+constexpr TColor kFrameColour = clGreen;
 constexpr int kFrameWidth = 8;
 constexpr int kFrameShare = 128; // The frame is a 128th of the parent's width.
 
@@ -21,11 +21,11 @@ struct NamedColour {
 };
 const NamedColour kColours[] = {
     { "zielony", 0x0DBF58 },
-    { "czarny", 0x000000 },
+    { "czarny", clBlack },
     { "czerwony", 0x0000E6 },
-    { "biały", 0xFFFFFF },
-    { "żółty", 0x00FFFF },
-    { "szary", 0xC0C0C0 },
+    { "biały", clWhite },
+    { "żółty", clYellow },
+    { "szary", clSilver },
     { "popielaty", 0xD2D2D2 },
     { "brązowy", 0x005295 },
     { "pomarańczowy", 0x1A98FF },

@@ -9,18 +9,16 @@
 #include "platform/TLabel.h"
 #include "platform/TPen.h"
 
+#include <iterator>
 #include <optional>
 
 namespace {
 
-constexpr TColor kStripColour = 0xD3AA85;
-constexpr TColor kInfoColour = 0xD1A883;
-constexpr TColor kLayoutFace = 0x00FF00;
-constexpr TColor kPressedFace = 0x00FFFF;
-constexpr TColor kReleasedFace = 0xFFFFFF;
-constexpr TColor kGreen = 0x008000;
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
+constexpr TColor kStripColour = 0xD3AA85; // A greyish blue.
+constexpr TColor kInfoColour = 0xD1A883; // A shade darker than the strip.
+constexpr TColor kLayoutFace = clLime;
+constexpr TColor kPressedFace = clYellow;
+constexpr TColor kReleasedFace = clWhite;
 constexpr int kFaceInset = 3;
 constexpr int kBannerMarginShares = 7; // The banner may take W - 7 m W: 58 % of the strip.
 constexpr int kInfoRows = 7;
@@ -33,14 +31,15 @@ struct Verdict {
     const char* caption;
     TColor colour;
 };
+// Indexed by BannerCode.
 const Verdict kVerdicts[] = {
-    { "DOBRZE", kGreen },
-    { "ŹLE", kRed },
-    { "MINĄŁ CZAS", 0x000000 },
-    { "PROSZĘ POPRAWIĆ", 0x000000 },
-    { "PRAWIDŁOWE WYKONANIE", 0x000000 },
+    { "DOBRZE", clGreen },
+    { "ŹLE", clRed },
+    { "MINĄŁ CZAS", clBlack },
+    { "PROSZĘ POPRAWIĆ", clBlack },
+    { "PRAWIDŁOWE WYKONANIE", clBlack },
 };
-constexpr int kBlankVerdict = 5;
+static_assert(std::size(kVerdicts) == kNoBanner, "one verdict for each BannerCode");
 
 // The slots of setButtonClick: indexes of ButtonSlots, -1 for the loudspeaker.
 constexpr int kClickSlots[] = { kSlotDobrze, kSlotZle, kSlotMinalCzas, -1, kSlotDalej, kSlotTak,
@@ -307,10 +306,10 @@ void ControlPanel::showResult(int code)
     banner->Font()->SetSize(std::max(1, banner->Font()->Size() - 1));
     banner->Show();
 
-    if (code >= 0 && code < kBlankVerdict) {
+    if (code >= 0 && code < kNoBanner) {
         banner->SetCaption(kVerdicts[code].caption);
         banner->Font()->SetColor(kVerdicts[code].colour);
-    } else if (code == kBlankVerdict) {
+    } else if (code == kNoBanner) {
         banner->SetCaption(" ");
         banner->Hide();
     }
@@ -391,11 +390,11 @@ void ControlPanel::setCaptionColors(TColor colour)
         const AnsiString& name = button->Name();
         TColor caption = colour;
         if (name == "PTak" || name == "PDobrze")
-            caption = kGreen;
+            caption = clGreen;
         else if (name == "PNie" || name == "PZle")
-            caption = kRed;
+            caption = clRed;
         else if (name == "PGotowe" || name == "PMinalCzas" || name == "PDalej" || name == "PNext")
-            caption = kBlue;
+            caption = clBlue;
         button->Font()->SetColor(caption);
         button->Canvas()->Font()->SetColor(caption);
         button->Invalidate();
@@ -475,19 +474,20 @@ void ControlPanel::addInfoRow(int row, const AnsiString& caption)
         looks.bold = true;
         top = c / 16 + ((row - 1) * p) / 7;
     }
-    auto makeLabel = [&](std::optional<TColor> colour, bool bold, int size) {
+    const TFontStyles rowStyle = looks.bold ? TFontStyles { fsBold } : TFontStyles {};
+    auto makeLabel = [&](std::optional<TColor> colour, TFontStyles style, int size) {
         auto* label = new TLabel(PanelInfo);
         label->SetParent(PanelInfo);
         label->Font()->SetName(looks.font);
         label->Font()->SetSize(size);
-        label->Font()->SetStyle(bold ? TFontStyles { fsBold } : TFontStyles {});
+        label->Font()->SetStyle(style);
         if (colour)
             label->Font()->SetColor(*colour);
         return label;
     };
 
     if (row == kInfoRows) {
-        TLabel* number = makeLabel(kBlue, true, kLevelNumberScale * looks.size);
+        TLabel* number = makeLabel(clBlue, TFontStyles { fsBold }, kLevelNumberScale * looks.size);
         number->Font()->SetName("Arial");
         number->SetCaption("");
         // Without a caption to size it, the label takes the height of one line of its font.
@@ -508,19 +508,19 @@ void ControlPanel::addInfoRow(int row, const AnsiString& caption)
         TColor colour;
     };
     const RowValue kRows[kInfoRows - 1] = {
-        { &LabelNazwa, &LabelModuleName, 60, kBlue },
-        { &LabelCzasMiniony, &LabelTimeExpired, 100, kBlue },
-        { &LabelCzasPozostaly, &LabelTimeLeft, 100, kBlue },
-        { &LabelPoziomTrudn, &LabelLevel, 136, kBlue },
-        { &LabelPoprawne, &LabelCorrect, 136, kGreen },
-        { &LabelBledne, &LabelFailed, 136, kRed },
+        { &LabelNazwa, &LabelModuleName, 60, clBlue },
+        { &LabelCzasMiniony, &LabelTimeExpired, 100, clBlue },
+        { &LabelCzasPozostaly, &LabelTimeLeft, 100, clBlue },
+        { &LabelPoziomTrudn, &LabelLevel, 136, clBlue },
+        { &LabelPoprawne, &LabelCorrect, 136, clGreen },
+        { &LabelBledne, &LabelFailed, 136, clRed },
     };
     const RowValue& r = kRows[row - 1];
-    TLabel* captionLabel = makeLabel(std::nullopt, looks.bold, looks.size);
+    TLabel* captionLabel = makeLabel(std::nullopt, rowStyle, looks.size);
     captionLabel->SetCaption(caption);
     captionLabel->SetLeft(kInfoLeft);
     captionLabel->SetTop(top);
-    TLabel* value = makeLabel(r.colour, looks.bold, looks.size);
+    TLabel* value = makeLabel(r.colour, rowStyle, looks.size);
     value->SetCaption("");
     value->SetAutoSize(false);
     // The value keeps one line of its caption neighbour's height.

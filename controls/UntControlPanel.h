@@ -22,13 +22,24 @@ public:
     AnsiString ClassName() const override { return "ControlButton"; }
 
     int BorderWidth { 1 };
-    TColor BorderColor { 0x000000 };
+    TColor BorderColor { clBlack };
 
 protected:
     void Paint() override;
     // The caption is painted in the canvas font, which the caption fitting grows on its own: a
     // change of Font (a caption colour) must not copy Font's size back into it.
     void FontChanged() override;
+};
+
+// The codes of ControlPanel::showResult: the verdicts in the order of the strip's verdict table,
+// then the code that shows none. Plain ints, as showResult takes them.
+enum BannerCode {
+    kBannerDobrze = 0, // "DOBRZE"
+    kBannerZle = 1, // "ŹLE"
+    kBannerMinalCzas = 2, // "MINĄŁ CZAS"
+    kBannerPoprawic = 3, // "PROSZĘ POPRAWIĆ"
+    kBannerPrawidlowe = 4, // "PRAWIDŁOWE WYKONANIE"
+    kNoBanner = 5, // No verdict: the strip is left blank.
 };
 
 // The strip along the bottom of the exercise form: answer buttons in one of fifteen layouts, an
@@ -54,9 +65,9 @@ public:
     void buildLayout(
         int type, bool speaker, bool clock, int percent, bool boldResult, bool boldCaptions);
 
-    // Hides every control and shows the verdict of code: 0 "DOBRZE", 1 "ŹLE", 2 "MINĄŁ CZAS",
-    // 3 "PROSZĘ POPRAWIĆ", 4 "PRAWIDŁOWE WYKONANIE"; 5 leaves the strip blank. Every verdict takes
-    // the size at which "PROSZĘ POPRAWIĆ" fits 58 % of the strip, centred.
+    // Hides every control and shows the verdict of code (a BannerCode); kNoBanner leaves the
+    // strip blank, another code shows the sizing text. Every verdict takes the size at which
+    // "PROSZĘ POPRAWIĆ" fits 58 % of the strip, centred.
     void showResult(int code);
     void hideResult();
     // Removes the banner; all shows every control and clears the marks, else only the unmarked

@@ -7,6 +7,8 @@
 
 class TWinControl;
 
+constexpr int kPaceCount = 3; // Szybkosc runs 1..kPaceCount.
+
 // The settings every exercise module shares, as plain fields: filled from the settings panel when
 // a training starts and read directly by the engine and the exercise form.
 class CBaseProperties {

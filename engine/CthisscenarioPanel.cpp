@@ -18,7 +18,6 @@ namespace {
 
 // An unchecked training or reaction time: 23 hours (minutes), resp. 23 minutes (seconds).
 constexpr int kTimeOff = 1380;
-constexpr int kPaceCount = 3;
 
 // One number field of the settings record and the edit it is read from.
 struct NumberField {
@@ -45,6 +44,32 @@ uint8_t Flag(const TCheckBox* box)
 {
     return box->Checked() ? 1 : 0;
 }
+
+using Panel = TMirvelPanelForm;
+using Record = CThisProperties;
+
+// A check box of the panel read straight into a flag of the record. A row with a log name is
+// also written to the log as "name=0;" or "name=1;", in the table's order. A new check box of
+// the panel needs one row here.
+struct CheckSetting {
+    const char* logName { nullptr };
+    TCheckBox* Panel::*box;
+    bool Record::*flag;
+};
+constexpr CheckSetting kCheckSettings[] = {
+    { .box = &Panel::CkInformacjaWzrokowa, .flag = &Record::InformacjaWzrokowa },
+    { .box = &Panel::CkInformacjaSluchowa, .flag = &Record::InformacjaSluchowa },
+    { .box = &Panel::CkInformacjaZmianyPoziomu, .flag = &Record::InformacjaZmianyPoziomu },
+    { .logName = "BrakujaceLit", .box = &Panel::CkBrakujaceLitery, .flag = &Record::BrakujaceLit },
+    { .logName = "Litery", .box = &Panel::CkLiteryNaEkranie, .flag = &Record::Litery },
+    { .logName = "Samogloski", .box = &Panel::CkBrakujaceSamogloski, .flag = &Record::Samogloski },
+    { .logName = "Rozsypanka", .box = &Panel::CkRozsypankaLiterowa, .flag = &Record::Rozsypanka },
+    { .logName = "PierwszaLit", .box = &Panel::CkPierwszaLitera, .flag = &Record::PierwszaLit },
+    { .logName = "Bezokolicznik", .box = &Panel::CkBezokolicznik, .flag = &Record::Bezokolicznik },
+    { .logName = "PlynneKasowanie",
+        .box = &Panel::CkUsunBezCofniecia,
+        .flag = &Record::PlynneKasowanie },
+};
 
 } // namespace
 
@@ -87,9 +112,8 @@ void CThisScenario::PropertiesFromForm()
     p.Ekran = Flag(panel.CkEkran);
     p.Panel = Flag(panel.CkPanel);
     p.Mysz = Flag(panel.CkMysz);
-    p.InformacjaWzrokowa = panel.CkInformacjaWzrokowa->Checked();
-    p.InformacjaSluchowa = panel.CkInformacjaSluchowa->Checked();
-    p.InformacjaZmianyPoziomu = panel.CkInformacjaZmianyPoziomu->Checked();
+    for (const CheckSetting& setting : kCheckSettings)
+        p.*setting.flag = (panel.*setting.box)->Checked();
     p.InfoPanelMode = panel.CBInfoPanel->ItemIndex();
     // The countdowns are divided by the pace: a combo without a valid choice keeps the old one.
     const int pace = panel.CBSzybkosc->ItemIndex();
@@ -100,14 +124,6 @@ void CThisScenario::PropertiesFromForm()
 
     p.Mysz += p.Ekran;
     p.Klawiatura += p.Panel;
-
-    p.BrakujaceLit = panel.CkBrakujaceLitery->Checked();
-    p.Litery = panel.CkLiteryNaEkranie->Checked();
-    p.Samogloski = panel.CkBrakujaceSamogloski->Checked();
-    p.Rozsypanka = panel.CkRozsypankaLiterowa->Checked();
-    p.PierwszaLit = panel.CkPierwszaLitera->Checked();
-    p.Bezokolicznik = panel.CkBezokolicznik->Checked();
-    p.PlynneKasowanie = panel.CkUsunBezCofniecia->Checked();
 
     WriteLog(kLogTag, "Właściwości: " + PropertyText());
 }
@@ -145,17 +161,10 @@ AnsiString CThisScenario::PropertyText() const
     AnsiString text = "Poziom=" + IntToStr(p.Poziom + 1)
         + ";CzasTreningu=" + IntToStr(p.CzasTreningu) + ";Analiza=" + FlagToStr(p.Analiza)
         + ";Poziomy=" + FlagToStr(p.Poziomy) + ";MaterialCw=" + IntToStr(p.MaterialCw) + ";";
-    const std::pair<const char*, bool> flags[] = {
-        { "BrakujaceLit", p.BrakujaceLit },
-        { "Litery", p.Litery },
-        { "Samogloski", p.Samogloski },
-        { "Rozsypanka", p.Rozsypanka },
-        { "PierwszaLit", p.PierwszaLit },
-        { "Bezokolicznik", p.Bezokolicznik },
-        { "PlynneKasowanie", p.PlynneKasowanie },
-    };
-    for (const auto& [name, value] : flags)
-        text += AnsiString(name) + "=" + FlagToStr(value) + ";";
+    for (const CheckSetting& setting : kCheckSettings) {
+        if (setting.logName)
+            text += AnsiString(setting.logName) + "=" + FlagToStr(p.*setting.flag) + ";";
+    }
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/UntControlPanel.h"
 #include "form/Cdisplaypositions.h"
 #include "form/detail/MainFormConstants.h"
+#include "form/detail/TaskCycle.h"
 #include "platform/Random.h"
 #include "platform/TButton.h"
 #include "platform/TDateTime.h"
@@ -31,7 +32,6 @@ constexpr int kQuestionHeightPx = 41; // One line of the form's font.
 constexpr int kTextHeightPx = 41;
 constexpr int kRowTextHeightPx = 20;
 constexpr unsigned kSecondMs = 1000;
-constexpr unsigned kArrowGuardMs = 200;
 constexpr double kUnixEpoch = 25569.0; // 1970-01-01 as a TDateTime.
 constexpr double kSecondsPerDay = 86400.0;
 

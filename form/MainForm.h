@@ -255,6 +255,16 @@ private:
     void choosePace();
     // The demonstration solved the task on screen: it is shown solved, the next follows later.
     void finishDemoTask();
+    // The demonstration's steps, one per tick of TimerTics, chosen by DemoStep; each sets the
+    // step that follows.
+    void demoStop();
+    void demoNextTask();
+    void demoPickLetter(); // Takes the expected letter of the cursor cell.
+    void demoActivate(); // Enters the on-screen keyboard.
+    void demoSeek(); // Compares the selected key with the letter.
+    void demoRight();
+    void demoDown();
+    void demoPress();
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.

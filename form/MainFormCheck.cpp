@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr TColor kRightWordPen = 1295895; // 0x13C617, green.
-constexpr TColor kWrongPen = 255; // 0x0000FF, red: a wrong word and a wrong cell.
+constexpr TColor kRightWordPen = 0x13C617; // A green.
+constexpr TColor kWrongPen = clRed; // A wrong word and a wrong cell.
 // A boxed wrong cell: the box drawn inside its place, the cell inside the box.
 constexpr int kBoxInsetPx = 4;
 constexpr int kCellInsetPx = 2;
@@ -37,18 +37,6 @@ void Inset(TControl* control, int by)
 }
 
 } // namespace
-
-void TMirvelMainForm::tickCheck()
-{
-    CThisCwiczenie& task = Scenario.Task;
-    if (!CountDownExpired(task.Countdown))
-        return;
-    task.IsCorrect = allWordsRight();
-    if (Scenario.Properties.Detekcja)
-        evaluateDetection();
-    if (Scenario.Properties.Analiza)
-        evaluateAnalysis();
-}
 
 bool TMirvelMainForm::allWordsRight()
 {
@@ -133,21 +121,6 @@ void TMirvelMainForm::evaluateAnalysis()
             Inset(cell, kCellInsetPx);
         }
     }
-}
-
-void TMirvelMainForm::tickDetectionFeedback()
-{
-    if (!CountDownExpired(Scenario.Task.Countdown))
-        return;
-    endFeedback();
-}
-
-void TMirvelMainForm::tickAnalysisFeedback()
-{
-    if (!CountDownExpired(Scenario.Task.Countdown))
-        return;
-    clearWrongLetters();
-    endFeedback();
 }
 
 void TMirvelMainForm::endFeedback()

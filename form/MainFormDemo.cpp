@@ -16,18 +16,6 @@
 
 namespace {
 
-// The demonstration's next step, kept in DemoStep. Any other value does nothing.
-enum DemoStepCode {
-    dsStop = 0,
-    dsNextTask = 11,
-    dsPickLetter = 12, // Take the expected letter of the cursor cell.
-    dsActivate = 13, // Enter the on-screen keyboard.
-    dsSeek = 14, // Compare the selected key with the letter.
-    dsPress = 15,
-    dsRight = 16,
-    dsDown = 17,
-};
-
 constexpr unsigned kFirstStepMs = 20;
 // One step per interval: the full keyboard is walked fastest, the few keys of the vowels slowest.
 constexpr unsigned kLettersStepMs = 40;
@@ -96,133 +84,172 @@ void TMirvelMainForm::TimerTicsTimer(TObject*)
     else if (!DemoPulseRising && DemoPulse <= 0.0f)
         DemoPulseRising = true;
 
-    const CThisProperties& settings = Scenario.Properties;
-    CThisCwiczenie& task = Scenario.Task;
-    const bool driving = task.KbdMode && Keyboard;
     switch (DemoStep) {
     case dsStop:
-        TimerTics->SetEnabled(false);
-        // A closing training has stopped its task cycle for good: Close() only asked the modal
-        // loop to close the form, and another tick must not start the cycle again.
-        if (ModalResult() == mrNone)
-            TimerSec->SetEnabled(true);
-        // Stopped before its first task: the task on screen is the user's again.
-        if (task.State == tsDemo)
-            task.State = tsTyping;
+        demoStop();
         break;
-    case dsNextTask: {
-        DemoStep = dsPickLetter;
-        TimerTics->SetInterval(settings.Litery ? kLettersStepMs
-                : settings.Rozsypanka          ? kScrambleStepMs
-                                               : kVowelsStepMs);
-        TimerSec->SetEnabled(true);
-        const bool shown = showNextTask();
-        // The closing message counts down on the task cycle.
-        if (task.State != tsEnding)
-            TimerSec->SetEnabled(false);
-        if (!shown)
-            break;
-        if (settings.Poziom != DemoLevel)
-            DemoLevelTasks = 0;
-        DemoLevel = settings.Poziom;
-        ++DemoTasks;
-        ++DemoLevelTasks;
-        ControlStrip->setInfoText(kRowLevel, IntToStr(DemoLevel + 1));
-        ControlStrip->setInfoText(kRowTasks, IntToStr(DemoTasks));
-        ControlStrip->setInfoText(kRowLevelTasks, IntToStr(DemoLevelTasks));
-        ControlStrip->setInfoText(kRowLevelNumber, IntToStr(DemoLevel + 1));
+    case dsNextTask:
+        demoNextTask();
         break;
-    }
     case dsPickLetter:
-        DemoStep = dsActivate;
-        DemoLetter = AnsiLowerCase(task.getLetter(task.CurrentLetter, task.getCurrentWord()));
-        ControlStrip->setInfoText(kRowLetter, DemoLetter);
-        DemoRowWrapped = false;
-        // A task with nothing left to type (a verb without letters, or every letter given) is
-        // solved as it stands; the seek would never find an empty letter.
-        if (allWordsRight()) {
-            finishDemoTask();
-            break;
-        }
-        // A letter the keyboard does not offer is typed straight into its cell.
-        if (Keyboard && !Offers(*Keyboard, DemoLetter))
-            DemoStep = dsPress;
+        demoPickLetter();
         break;
     case dsActivate:
-        DemoStep = dsSeek;
-        if (settings.Klawiatura == 0)
-            break;
-        if (Keyboard)
-            task.KbdMode = true;
-        if (task.KbdMode && Keyboard) {
-            Keyboard->activate();
-            Keyboard->resetSelection();
-        }
+        demoActivate();
         break;
-    case dsSeek: {
-        // Without a keyboard there is nothing to seek on: the task goes back to the user.
-        if (!Keyboard) {
-            DemoStep = dsStop;
-            break;
-        }
-        const AnsiString key = AnsiLowerCase(Keyboard->getCurrentKeyText());
-        // The key seen before is compared as it was when this step began.
-        const bool moved = key != DemoLastKey;
-        if (key == DemoLetter) {
-            DemoStep = dsPress;
-        } else if (moved) {
-            DemoStep = dsRight;
-        } else if (settings.Rozsypanka) {
-            // The selection stopped at the end of the row.
-            DemoStep = dsSeek;
-            DemoLastKey = "";
-        } else if (!DemoRowWrapped && settings.Litery) {
-            DemoStep = dsDown;
-            DemoRowWrapped = true;
-        } else {
-            DemoStep = dsSeek;
-            Keyboard->resetSelection();
-            DemoLastKey = "";
-        }
-        if (moved)
-            DemoLastKey = key;
+    case dsSeek:
+        demoSeek();
         break;
-    }
     case dsRight:
-        DemoStep = dsSeek;
-        if (driving) {
-            WORD right = VK_RIGHT;
-            Keyboard->keyDown(this, right, {});
-            Keyboard->activate();
-        }
+        demoRight();
         break;
     case dsDown:
-        DemoStep = dsSeek;
-        if (driving) {
-            Keyboard->resetSelection();
-            WORD down = VK_DOWN;
-            Keyboard->keyDown(this, down, {});
-            Keyboard->activate();
-        }
+        demoDown();
         break;
     case dsPress:
-        DemoStep = dsPickLetter;
-        if (Keyboard && !Offers(*Keyboard, DemoLetter)) {
-            enterLetter(DemoLetter);
-        } else if (driving) {
-            // The keyboard clicks its press notifier: the letter goes into the cursor cell.
-            WORD insert = VK_INSERT;
-            Keyboard->keyDown(this, insert, {});
-        }
-        placeKeyboard();
-        ++DemoPresses;
-        ControlStrip->setInfoText(kRowPresses, IntToStr(DemoPresses));
-        if (allWordsRight())
-            finishDemoTask();
+        demoPress();
         break;
     default:
         break;
     }
+}
+
+void TMirvelMainForm::demoStop()
+{
+    TimerTics->SetEnabled(false);
+    // A closing training has stopped its task cycle for good: Close() only asked the modal
+    // loop to close the form, and another tick must not start the cycle again.
+    if (ModalResult() == mrNone)
+        TimerSec->SetEnabled(true);
+    // Stopped before its first task: the task on screen is the user's again.
+    if (Scenario.Task.State == tsDemo)
+        Scenario.Task.State = tsTyping;
+}
+
+void TMirvelMainForm::demoNextTask()
+{
+    const CThisProperties& settings = Scenario.Properties;
+    DemoStep = dsPickLetter;
+    TimerTics->SetInterval(settings.Litery ? kLettersStepMs
+            : settings.Rozsypanka          ? kScrambleStepMs
+                                           : kVowelsStepMs);
+    TimerSec->SetEnabled(true);
+    const bool shown = showNextTask();
+    // The closing message counts down on the task cycle.
+    if (Scenario.Task.State != tsEnding)
+        TimerSec->SetEnabled(false);
+    if (!shown)
+        return;
+    if (settings.Poziom != DemoLevel)
+        DemoLevelTasks = 0;
+    DemoLevel = settings.Poziom;
+    ++DemoTasks;
+    ++DemoLevelTasks;
+    ControlStrip->setInfoText(kRowLevel, IntToStr(DemoLevel + 1));
+    ControlStrip->setInfoText(kRowTasks, IntToStr(DemoTasks));
+    ControlStrip->setInfoText(kRowLevelTasks, IntToStr(DemoLevelTasks));
+    ControlStrip->setInfoText(kRowLevelNumber, IntToStr(DemoLevel + 1));
+}
+
+void TMirvelMainForm::demoPickLetter()
+{
+    CThisCwiczenie& task = Scenario.Task;
+    DemoStep = dsActivate;
+    DemoLetter = AnsiLowerCase(task.getLetter(task.CurrentLetter, task.getCurrentWord()));
+    ControlStrip->setInfoText(kRowLetter, DemoLetter);
+    DemoRowWrapped = false;
+    // A task with nothing left to type (a verb without letters, or every letter given) is
+    // solved as it stands; the seek would never find an empty letter.
+    if (allWordsRight()) {
+        finishDemoTask();
+        return;
+    }
+    // A letter the keyboard does not offer is typed straight into its cell.
+    if (Keyboard && !Offers(*Keyboard, DemoLetter))
+        DemoStep = dsPress;
+}
+
+void TMirvelMainForm::demoActivate()
+{
+    CThisCwiczenie& task = Scenario.Task;
+    DemoStep = dsSeek;
+    if (Scenario.Properties.Klawiatura == 0)
+        return;
+    if (Keyboard)
+        task.KbdMode = true;
+    if (task.KbdMode && Keyboard) {
+        Keyboard->activate();
+        Keyboard->resetSelection();
+    }
+}
+
+void TMirvelMainForm::demoSeek()
+{
+    const CThisProperties& settings = Scenario.Properties;
+    // Without a keyboard there is nothing to seek on: the task goes back to the user.
+    if (!Keyboard) {
+        DemoStep = dsStop;
+        return;
+    }
+    const AnsiString key = AnsiLowerCase(Keyboard->getCurrentKeyText());
+    // The key seen before is compared as it was when this step began.
+    const bool moved = key != DemoLastKey;
+    if (key == DemoLetter) {
+        DemoStep = dsPress;
+    } else if (moved) {
+        DemoStep = dsRight;
+    } else if (settings.Rozsypanka) {
+        // The selection stopped at the end of the row.
+        DemoStep = dsSeek;
+        DemoLastKey = "";
+    } else if (!DemoRowWrapped && settings.Litery) {
+        DemoStep = dsDown;
+        DemoRowWrapped = true;
+    } else {
+        DemoStep = dsSeek;
+        Keyboard->resetSelection();
+        DemoLastKey = "";
+    }
+    if (moved)
+        DemoLastKey = key;
+}
+
+void TMirvelMainForm::demoRight()
+{
+    DemoStep = dsSeek;
+    if (inKeyboardMode()) {
+        WORD right = VK_RIGHT;
+        Keyboard->keyDown(this, right, {});
+        Keyboard->activate();
+    }
+}
+
+void TMirvelMainForm::demoDown()
+{
+    DemoStep = dsSeek;
+    if (inKeyboardMode()) {
+        Keyboard->resetSelection();
+        WORD down = VK_DOWN;
+        Keyboard->keyDown(this, down, {});
+        Keyboard->activate();
+    }
+}
+
+void TMirvelMainForm::demoPress()
+{
+    DemoStep = dsPickLetter;
+    if (Keyboard && !Offers(*Keyboard, DemoLetter)) {
+        enterLetter(DemoLetter);
+    } else if (inKeyboardMode()) {
+        // The keyboard clicks its press notifier: the letter goes into the cursor cell.
+        WORD insert = VK_INSERT;
+        Keyboard->keyDown(this, insert, {});
+    }
+    placeKeyboard();
+    ++DemoPresses;
+    ControlStrip->setInfoText(kRowPresses, IntToStr(DemoPresses));
+    if (allWordsRight())
+        finishDemoTask();
 }
 
 void TMirvelMainForm::finishDemoTask()

@@ -18,10 +18,8 @@
 
 namespace {
 
-constexpr int kDemoStop = 0; // The demonstration's step that stops it.
-constexpr int kPaceCount = 3;
-constexpr TColor kCursorActivePen = 0x0000C6C6;
-constexpr TColor kCursorPen = 0x0000FFFF;
+constexpr TColor kCursorActivePen = 0x00C6C6; // A darker yellow.
+constexpr TColor kCursorPen = clYellow;
 
 // With Alt these keys give the Polish letters below them, by position.
 constexpr char kAltKeys[] = "ACEONSZXL";
@@ -85,12 +83,12 @@ void TMirvelMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift)
     const bool ctrlAlone = Shift == TShiftState { ssCtrl };
     const bool demoRunning = TimerTics->Enabled();
     if (demoRunning)
-        DemoStep = kDemoStop;
+        DemoStep = dsStop;
 
     if (key == VK_ESCAPE) {
         UserBreak = true;
         PSummary->Hide();
-        DemoStep = kDemoStop;
+        DemoStep = dsStop;
         if (task.State == tsEnding) {
             Close();
             return;

@@ -31,8 +31,8 @@ constexpr int kIntroCountdown = 5;
 constexpr int kStripLayout = 10;
 constexpr int kButtonsWithDialPercent = 40;
 constexpr int kButtonsWithoutDialPercent = 30;
-constexpr TColor kCaptionColour = 255;
-constexpr TColor kButtonColour = 0xFFFFFF;
+constexpr TColor kCaptionColour = clRed;
+constexpr TColor kButtonColour = clWhite;
 constexpr int kButtonBorderPx = 3;
 // The strip's button slots of TAK, NIE and GOTOWE.
 constexpr int kButtonSlotTak = 5;

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kReactionTimeOff = 1380; // Seconds: the reaction-time check box is off.
-constexpr TColor kInfinitiveFramePen = 0x008000;
+constexpr TColor kInfinitiveFramePen = clGreen;
 constexpr int kCellFramePenWidth = 2;
 constexpr int kInfinitiveHeightPx = 24;
 constexpr int kInfinitiveFontSize = 16;

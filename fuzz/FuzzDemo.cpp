@@ -8,7 +8,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Keys.h"
 #include "platform/TTimer.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstddef>
 #include <cstdint>

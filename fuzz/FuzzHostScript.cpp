@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case ScriptCommand::Kind::Shot:
             Require(!c.path.empty(), "a shot has a path");
             break;
+        case ScriptCommand::Kind::Resize:
+            Require(c.x >= kMinScreen.cx && c.x <= kMaxScreen.cx && c.y >= kMinScreen.cy
+                    && c.y <= kMaxScreen.cy,
+                "a resize keeps the window's size within its bounds");
+            break;
         case ScriptCommand::Kind::Start:
             break;
         }

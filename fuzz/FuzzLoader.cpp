@@ -4,7 +4,7 @@
 #include "engine/ResdatWriter.h"
 #include "platform/FileUtils.h"
 #include "platform/TDateTime.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "platform/Sound.h"
 #include "platform/TImage.h"
 #include "platform/TMemoryStream.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "api/MirvelApi.h"
 #include "engine/ResdatWriter.h"
 #include "platform/TDateTime.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -174,7 +174,7 @@ std::vector<Seed> HostScriptSeeds()
     return {
         { "training",
             "# a training\nclick 467 245\nstart\nwait 4000\nkey ctrl+F11\nkey Left Shift\n"
-            "shot okno 1.png\nkey Escape\n" },
+            "resize 1366 768\nshot okno 1.png\nkey Escape\n" },
         { "refused", "wait -1\n" },
     };
 }

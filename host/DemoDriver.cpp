@@ -125,7 +125,7 @@ bool DemoDriver::Act(long long nowMs)
         const auto frame = m_backend.CaptureScreen();
         if (m_watcher.Sample(*frame, nowMs) || inPhaseMs >= kIntroLimitMs) {
             m_log << U("Koniec wstępu po ") << Seconds(inPhaseMs) << ": Ctrl+F11.\n";
-            PressKey(VK_F11, true);
+            PressKey(VK_F11, TShiftState { ssCtrl });
             EnterPhase(Phase::DemoStarting, nowMs);
         }
         return false;
@@ -144,14 +144,14 @@ bool DemoDriver::Act(long long nowMs)
         if (m_watcher.Sample(*frame, nowMs)) {
             if (m_tasksSeen >= m_tasks) {
                 m_log << U("Rozwiązane zadania: ") << m_tasksSeen << ", Esc.\n";
-                PressKey(VK_ESCAPE, false);
+                PressKey(VK_ESCAPE, TShiftState {});
                 EnterPhase(Phase::Closing, nowMs);
             } else {
                 TaskShown(*frame, nowMs);
             }
         } else if (nowMs - m_lastTaskMs >= kTaskLimitMs) {
             m_log << U("Brak nowego zadania od ") << Seconds(nowMs - m_lastTaskMs) << ", Esc.\n";
-            PressKey(VK_ESCAPE, false);
+            PressKey(VK_ESCAPE, TShiftState {});
             EnterPhase(Phase::Closing, nowMs);
         }
         return false;
@@ -193,9 +193,8 @@ void DemoDriver::EnterPhase(Phase phase, long long nowMs)
     m_phaseMs = nowMs;
 }
 
-void DemoDriver::PressKey(unsigned short key, bool ctrl)
+void DemoDriver::PressKey(unsigned short key, TShiftState shift)
 {
-    const TShiftState shift = ctrl ? TShiftState { ssCtrl } : TShiftState {};
     m_backend.KeyDown(key, shift);
     m_backend.KeyUp(key, shift);
 }

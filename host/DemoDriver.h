@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/TaskWatcher.h"
+#include "platform/Keys.h"
 
 #include <functional>
 #include <ostream>
@@ -57,7 +58,7 @@ private:
     // Acts on the phase; true when the start button is to be pressed once the turn is over.
     bool Act(long long nowMs);
     void EnterPhase(Phase phase, long long nowMs);
-    void PressKey(unsigned short key, bool ctrl);
+    void PressKey(unsigned short key, TShiftState shift);
     // Counts a new task and writes the frame that shows it.
     void TaskShown(const Surface& frame, long long nowMs);
     std::string PathOf(const std::string& name) const;

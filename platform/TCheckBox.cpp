@@ -33,8 +33,9 @@ void TCheckBox::SetAlignment(TAlignment value)
 
 void TCheckBox::Paint()
 {
-    detail::PaintCheckControl(
-        *Canvas(), *this, detail::Glyph::Box, m_checked, m_alignment != taLeftJustify, Focused());
+    const detail::GlyphSide side
+        = m_alignment != taLeftJustify ? detail::GlyphSide::Left : detail::GlyphSide::Right;
+    detail::PaintCheckControl(*Canvas(), *this, detail::Glyph::Box, m_checked, side, Focused());
 }
 
 void TCheckBox::KeyDown(WORD& Key, TShiftState Shift)

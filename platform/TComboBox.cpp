@@ -214,7 +214,7 @@ void TComboBox::Paint()
 {
     TCanvas& canvas = *Canvas();
     TRect rect { 0, 0, Width(), Height() };
-    detail::FieldEdge(canvas, rect, !m_ctl3D);
+    detail::FieldEdge(canvas, rect, m_ctl3D ? detail::Edge::Sunken : detail::Edge::Flat);
     const TRect button { rect.Right - kButtonWidthPx, rect.Top, rect.Right, rect.Bottom };
     const TRect field { rect.Left, rect.Top, button.Left, rect.Bottom };
     const bool focused = Focused();

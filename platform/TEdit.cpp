@@ -184,7 +184,7 @@ void TEdit::Paint()
 {
     TCanvas& canvas = *Canvas();
     TRect rect { 0, 0, Width(), Height() };
-    detail::FieldEdge(canvas, rect, !m_ctl3D);
+    detail::FieldEdge(canvas, rect, m_ctl3D ? detail::Edge::Sunken : detail::Edge::Flat);
     detail::FillSolid(canvas, rect, Enabled() ? Color() : clBtnFace);
     canvas.Font()->Assign(*Font());
     if (!Enabled())

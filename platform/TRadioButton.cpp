@@ -40,7 +40,8 @@ void TRadioButton::UncheckSiblings()
 
 void TRadioButton::Paint()
 {
-    detail::PaintCheckControl(*Canvas(), *this, detail::Glyph::Circle, m_checked, true, Focused());
+    detail::PaintCheckControl(
+        *Canvas(), *this, detail::Glyph::Circle, m_checked, detail::GlyphSide::Left, Focused());
 }
 
 void TRadioButton::KeyDown(WORD& Key, TShiftState Shift)

@@ -13,14 +13,16 @@ namespace {
 constexpr int kDefaultUpDownWidthPx = 17;
 constexpr int kDefaultUpDownHeightPx = 24;
 
-void Arrow(TCanvas& canvas, const TRect& r, bool up, bool enabled)
+enum class Pointing { Up, Down };
+
+void Arrow(TCanvas& canvas, const TRect& r, Pointing pointing, bool enabled)
 {
     const TColor color = enabled ? clBtnText : clGrayText;
     const int cx = (r.Left + r.Right) / 2;
     const int cy = (r.Top + r.Bottom) / 2;
     // A small triangle, three rows high.
     for (int row = 0; row < 3; ++row) {
-        const int y = up ? cy - 1 + row : cy + 1 - row;
+        const int y = pointing == Pointing::Up ? cy - 1 + row : cy + 1 - row;
         detail::FillSolid(canvas, { cx - row, y, cx + row + 1, y + 1 }, color);
     }
 }
@@ -122,8 +124,8 @@ void TUpDown::Paint()
     const TRect down { 0, half, Width(), Height() };
     detail::ButtonFace(canvas, up, Color(), m_pressedArrow == btNext);
     detail::ButtonFace(canvas, down, Color(), m_pressedArrow == btPrev);
-    Arrow(canvas, up, true, Enabled());
-    Arrow(canvas, down, false, Enabled());
+    Arrow(canvas, up, Pointing::Up, Enabled());
+    Arrow(canvas, down, Pointing::Down, Enabled());
 }
 
 void TUpDown::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -175,10 +175,24 @@ protected:
 
 private:
     // A row led by a check box (shown) or by a label of the same caption (not shown), with its
-    // number edit and up-down; the caller binds the handlers.
-    void BuildCheckBoxRow(TPanel* group, TComponent* owner, TColor groupColour, int top, bool shown,
-        bool checked, const char* caption, const char* name, int min, int max, int position,
-        TCheckBox*& check, TLabel*& label, TUpDown*& upDown, TEdit*& edit);
+    // number edit and up-down, named "Ck", "L", "UD" and "E" before stem. The four controls are
+    // written to the members the row points at; the caller binds the handlers.
+    struct CheckBoxRow {
+        int top { 0 };
+        bool shown { true };
+        bool checked { false };
+        const char* caption { "" };
+        const char* stem { "" };
+        int min { 0 };
+        int max { 0 };
+        int position { 0 };
+        TCheckBox** check { nullptr };
+        TLabel** label { nullptr };
+        TUpDown** upDown { nullptr };
+        TEdit** edit { nullptr };
+    };
+    void BuildCheckBoxRow(
+        TPanel* group, TComponent* owner, TColor groupColour, const CheckBoxRow& row);
     void BuildThresholdRow(TPanel* group, TComponent* owner, int top, const char* caption,
         TLabel*& label, TLabel*& percent);
     void SetBasicGroupHints();

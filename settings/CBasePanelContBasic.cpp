@@ -73,32 +73,72 @@ void CBasePanelCont::buildUstawieniaPodstawowe(
     ShapePodstawoweSrodek->Pen()->SetColor(groupColour);
     LUstawieniaPodstawowe = MakeGroupCaption(group, owner, "Ustawienia podstawowe");
 
-    BuildCheckBoxRow(group, owner, groupColour, rowTop(1), showCkPoziom, true, "Poziom trudności",
-        "Poziom", 1, 100, 1, CkPoziom, LPoziom, UDPoziom, EPoziom);
+    BuildCheckBoxRow(group, owner, groupColour,
+        { .top = rowTop(1),
+            .shown = showCkPoziom,
+            .checked = true,
+            .caption = "Poziom trudności",
+            .stem = "Poziom",
+            .min = 1,
+            .max = 100,
+            .position = 1,
+            .check = &CkPoziom,
+            .label = &LPoziom,
+            .upDown = &UDPoziom,
+            .edit = &EPoziom });
     EPoziom->OnEnter = [this](TObject* sender) { EPoziomEnter(sender); };
     EPoziom->OnExit = [this](TObject* sender) { EPoziomExit(sender); };
     CkPoziom->OnClick = [this](TObject* sender) { CkPoziomClick(sender); };
 
-    BuildCheckBoxRow(group, owner, groupColour, rowTop(2), showCkCzasTreningu, true,
-        "Czas treningu [min]", "CzasTreningu", 5, 60, 30, CkCzasTreningu, LCzasTreningu,
-        UDCzasTreningu, ECzasTreningu);
+    BuildCheckBoxRow(group, owner, groupColour,
+        { .top = rowTop(2),
+            .shown = showCkCzasTreningu,
+            .checked = true,
+            .caption = "Czas treningu [min]",
+            .stem = "CzasTreningu",
+            .min = 5,
+            .max = 60,
+            .position = 30,
+            .check = &CkCzasTreningu,
+            .label = &LCzasTreningu,
+            .upDown = &UDCzasTreningu,
+            .edit = &ECzasTreningu });
     LCzasTreningu->BringToFront();
     ECzasTreningu->OnEnter = [this](TObject* sender) { ECzasTreninguEnter(sender); };
     ECzasTreningu->OnExit = [this](TObject* sender) { ECzasTreninguExit(sender); };
     CkCzasTreningu->OnClick = [this](TObject* sender) { CkCzasTreninguClick(sender); };
 
-    BuildCheckBoxRow(group, owner, groupColour, rowTop(3), showCkCzasReakcji, false,
-        "Czas reakcji [min]", "CzasReakcji", 1, 5, 3, CkCzasReakcji, LCzasReakcji, UDCzasReakcji,
-        ECzasReakcji);
+    BuildCheckBoxRow(group, owner, groupColour,
+        { .top = rowTop(3),
+            .shown = showCkCzasReakcji,
+            .caption = "Czas reakcji [min]",
+            .stem = "CzasReakcji",
+            .min = 1,
+            .max = 5,
+            .position = 3,
+            .check = &CkCzasReakcji,
+            .label = &LCzasReakcji,
+            .upDown = &UDCzasReakcji,
+            .edit = &ECzasReakcji });
     LCzasReakcji->BringToFront();
-    EnableNumberRow(ECzasReakcji, UDCzasReakcji, false);
+    EnableNumberRow(ECzasReakcji, UDCzasReakcji, CkCzasReakcji->Checked());
     ECzasReakcji->OnEnter = [this](TObject* sender) { ECzasReakcjiEnter(sender); };
     ECzasReakcji->OnExit = [this](TObject* sender) { ECzasReakcjiExit(sender); };
     CkCzasReakcji->OnClick = [this](TObject* sender) { CkCzasReakcjiClick(sender); };
 
-    BuildCheckBoxRow(group, owner, groupColour, rowTop(4), showCkLiczbaPoprawek, true,
-        "Liczba poprawień", "LiczbaPoprawek", 1, 3, 2, CkLiczbaPoprawek, LLiczbaPoprawek,
-        UDLiczbaPoprawek, ELiczbaPoprawek);
+    BuildCheckBoxRow(group, owner, groupColour,
+        { .top = rowTop(4),
+            .shown = showCkLiczbaPoprawek,
+            .checked = true,
+            .caption = "Liczba poprawień",
+            .stem = "LiczbaPoprawek",
+            .min = 1,
+            .max = 3,
+            .position = 2,
+            .check = &CkLiczbaPoprawek,
+            .label = &LLiczbaPoprawek,
+            .upDown = &UDLiczbaPoprawek,
+            .edit = &ELiczbaPoprawek });
     LLiczbaPoprawek->BringToFront();
     ELiczbaPoprawek->OnEnter = [this](TObject* sender) { ELiczbaPoprawekEnter(sender); };
     ELiczbaPoprawek->OnExit = [this](TObject* sender) { ELiczbaPoprawekExit(sender); };
@@ -106,7 +146,12 @@ void CBasePanelCont::buildUstawieniaPodstawowe(
 
     if (withMinLiczbaZadan) {
         LMinLiczbaZadan = MakeWideLabel(group, owner, groupColour, "Min. liczba zadań", rowTop(5));
-        UDMinLiczbaZadan = MakeUpDown(group, owner, "UDMinLiczbaZadan", 1, 100, 1, 1, kUpDownLeft);
+        UDMinLiczbaZadan = MakeUpDown(group, owner,
+            { .name = "UDMinLiczbaZadan",
+                .min = 1,
+                .max = 100,
+                .position = 1,
+                .left = kUpDownLeft });
         UDMinLiczbaZadan->SetTop(CentredTop(LMinLiczbaZadan, UDMinLiczbaZadan->Height()));
         EMinLiczbaZadan
             = MakeNumberEdit(group, owner, "EMinLiczbaZadan", "1", kEditLeft, kNumberEditWidth);
@@ -117,9 +162,19 @@ void CBasePanelCont::buildUstawieniaPodstawowe(
     }
 
     if (withLiczbaPowtPrez) {
-        BuildCheckBoxRow(group, owner, groupColour, rowTop(withMinLiczbaZadan ? 6 : 5),
-            showCkLiczbaPowtPrez, true, "Dod. prez. słuch.", "LiczbaPowtPrez", 0, 4, 2,
-            CkLiczbaPowtPrez, LLiczbaPowtPrez, UDLiczbaPowtPrez, ELiczbaPowtPrez);
+        BuildCheckBoxRow(group, owner, groupColour,
+            { .top = rowTop(withMinLiczbaZadan ? 6 : 5),
+                .shown = showCkLiczbaPowtPrez,
+                .checked = true,
+                .caption = "Dod. prez. słuch.",
+                .stem = "LiczbaPowtPrez",
+                .min = 0,
+                .max = 4,
+                .position = 2,
+                .check = &CkLiczbaPowtPrez,
+                .label = &LLiczbaPowtPrez,
+                .upDown = &UDLiczbaPowtPrez,
+                .edit = &ELiczbaPowtPrez });
         LLiczbaPowtPrez->BringToFront();
         // The count is chosen with the arrows only.
         ELiczbaPowtPrez->SetReadOnly(true);
@@ -146,26 +201,39 @@ void CBasePanelCont::buildUstawieniaPodstawowe(
     SetBasicGroupHints();
 }
 
-void CBasePanelCont::BuildCheckBoxRow(TPanel* group, TComponent* owner, TColor groupColour, int top,
-    bool shown, bool checked, const char* caption, const char* name, int min, int max, int position,
-    TCheckBox*& check, TLabel*& label, TUpDown*& upDown, TEdit*& edit)
+void CBasePanelCont::BuildCheckBoxRow(
+    TPanel* group, TComponent* owner, TColor groupColour, const CheckBoxRow& row)
 {
-    const AnsiString stem = name;
-    check = MakeCheckBox(
-        group, owner, "Ck" + stem, caption, kLeadLeft, top, kCheckWidth, checked, groupColour);
-    label = MakeLabel(group, owner, caption, kLeadLeft, top);
+    const AnsiString stem = row.stem;
+    TCheckBox* check = MakeCheckBox(group, owner, groupColour,
+        { .name = "Ck" + stem,
+            .caption = row.caption,
+            .left = kLeadLeft,
+            .top = row.top,
+            .width = kCheckWidth,
+            .checked = row.checked });
+    TLabel* label = MakeLabel(group, owner, row.caption, kLeadLeft, row.top);
     label->SetName("L" + stem);
     label->SetColor(groupColour);
-    check->SetVisible(shown);
-    label->SetVisible(!shown);
+    check->SetVisible(row.shown);
+    label->SetVisible(!row.shown);
 
     // The check box centres the number even where the label shows instead.
-    upDown = MakeUpDown(group, owner, "UD" + stem, min, max, position, 1, kUpDownLeft);
+    TUpDown* upDown = MakeUpDown(group, owner,
+        { .name = "UD" + stem,
+            .min = row.min,
+            .max = row.max,
+            .position = row.position,
+            .left = kUpDownLeft });
     upDown->SetTop(CentredTop(check, upDown->Height()));
-    edit
-        = MakeNumberEdit(group, owner, "E" + stem, IntToStr(position), kEditLeft, kNumberEditWidth);
+    TEdit* edit = MakeNumberEdit(
+        group, owner, "E" + stem, IntToStr(row.position), kEditLeft, kNumberEditWidth);
     edit->SetTop(CentredTop(check, edit->Height()));
     upDown->SetAssociate(edit);
+    *row.check = check;
+    *row.label = label;
+    *row.upDown = upDown;
+    *row.edit = edit;
 }
 
 void CBasePanelCont::SetBasicGroupHints()

@@ -55,10 +55,19 @@ void CBasePanelCont::buildProgiPoziomu(TCustomPanel* panel, TComponent* owner, T
     BuildThresholdRow(
         group, owner, ThresholdRowTop(3), "aktualny", LPoziomAktualny, LProcentAktualny);
 
-    UDPoziomWyzszy
-        = MakeUpDown(group, owner, "UDPoziomWyzszy", 15, 100, 80, 1, kThresholdUpDownLeft);
+    UDPoziomWyzszy = MakeUpDown(group, owner,
+        { .name = "UDPoziomWyzszy",
+            .min = 15,
+            .max = 100,
+            .position = 80,
+            .left = kThresholdUpDownLeft });
     UDPoziomWyzszy->SetTop(CentredTop(LPoziomWyzszy, UDPoziomWyzszy->Height()));
-    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", 0, 85, 60, 1, kThresholdUpDownLeft);
+    UDPoziomNizszy = MakeUpDown(group, owner,
+        { .name = "UDPoziomNizszy",
+            .min = 0,
+            .max = 85,
+            .position = 60,
+            .left = kThresholdUpDownLeft });
     UDPoziomNizszy->SetTop(CentredTop(LPoziomNizszy, UDPoziomNizszy->Height()));
 
     EPoziomWyzszy
@@ -114,14 +123,15 @@ void CBasePanelCont::buildUrzadzenia(TCustomPanel* panel, TComponent* owner, TCo
     ShapeUrzadzenia = MakeGroupFrame(PUrzadzenia, owner, groupColour);
     LUrzadzenia = MakeGroupCaption(PUrzadzenia, owner, "Urządzenia peryferyjne");
 
-    const auto device = [&](const char* name, const char* caption, int row, bool checked) {
-        return MakeCheckBox(PUrzadzenia, owner, name, caption, W / 5, H * row / 12, kPlatformWidth,
-            checked, groupColour);
+    const auto device = [&](int row, OptionSpec option) {
+        option.left = W / 5;
+        option.top = H * row / 12;
+        return MakeCheckBox(PUrzadzenia, owner, groupColour, option);
     };
-    CkKlawiatura = device("CkKlawiatura", "klawiatura", 3, true);
-    CkPanel = device("CkPanel", "panel", 5, false);
-    CkMysz = device("CkMysz", "mysz", 7, true);
-    CkEkran = device("CkEkran", "ekran dotykowy", 9, false);
+    CkKlawiatura = device(3, { .name = "CkKlawiatura", .caption = "klawiatura", .checked = true });
+    CkPanel = device(5, { .name = "CkPanel", .caption = "panel" });
+    CkMysz = device(7, { .name = "CkMysz", .caption = "mysz", .checked = true });
+    CkEkran = device(9, { .name = "CkEkran", .caption = "ekran dotykowy" });
     CkEkran->SetWidth(kCkEkranWidth);
     // Bound only now, so that the states above raise no clicks.
     for (TCheckBox* check : { CkKlawiatura, CkPanel, CkMysz, CkEkran })
@@ -136,13 +146,17 @@ void CBasePanelCont::buildInfZwrotna(TCustomPanel* panel, TComponent* owner, TCo
     ShapeInfZwrotna = MakeGroupFrame(PInfZwrotna, owner, groupColour);
     LInfZwrotna = MakeGroupCaption(PInfZwrotna, owner, "Inf. zwrotna o wykonaniu");
 
-    const auto feedback = [&](const char* name, const char* caption, int row, bool checked) {
-        return MakeCheckBox(PInfZwrotna, owner, name, caption, W / 8, H * row / 20, W * 4 / 5,
-            checked, groupColour);
+    const auto feedback = [&](int row, OptionSpec option) {
+        option.left = W / 8;
+        option.top = H * row / 20;
+        option.width = W * 4 / 5;
+        return MakeCheckBox(PInfZwrotna, owner, groupColour, option);
     };
-    CkInformacjaWzrokowa = feedback("CkInformacjaWzrokowa", "wzrokowa", 6, true);
-    CkInformacjaSluchowa = feedback("CkInformacjaSluchowa", "słuchowa", 10, false);
-    CkInformacjaZmianyPoziomu = feedback("CkInformacjaZmianyPoziomu", "zmiana poziomu", 14, false);
+    CkInformacjaWzrokowa
+        = feedback(6, { .name = "CkInformacjaWzrokowa", .caption = "wzrokowa", .checked = true });
+    CkInformacjaSluchowa = feedback(10, { .name = "CkInformacjaSluchowa", .caption = "słuchowa" });
+    CkInformacjaZmianyPoziomu
+        = feedback(14, { .name = "CkInformacjaZmianyPoziomu", .caption = "zmiana poziomu" });
 }
 
 void CBasePanelCont::buildInfBledu(TCustomPanel* panel, TComponent* owner, TColor groupColour)
@@ -154,10 +168,19 @@ void CBasePanelCont::buildInfBledu(TCustomPanel* panel, TComponent* owner, TColo
     LInfBledu = MakeGroupCaption(PInfBledu, owner, "Informacja o błędzie");
 
     // One parent, so the two exclude each other.
-    RBDetekcja = MakeRadioButton(PInfBledu, owner, "RBDetekcja", "detekcja", W / 8, H * 7 / 20,
-        W * 4 / 5, true, groupColour);
-    RBAnaliza = MakeRadioButton(PInfBledu, owner, "RBAnaliza", "analiza", W / 8, H * 13 / 20,
-        W * 4 / 5, false, groupColour);
+    RBDetekcja = MakeRadioButton(PInfBledu, owner, groupColour,
+        { .name = "RBDetekcja",
+            .caption = "detekcja",
+            .left = W / 8,
+            .top = H * 7 / 20,
+            .width = W * 4 / 5,
+            .checked = true });
+    RBAnaliza = MakeRadioButton(PInfBledu, owner, groupColour,
+        { .name = "RBAnaliza",
+            .caption = "analiza",
+            .left = W / 8,
+            .top = H * 13 / 20,
+            .width = W * 4 / 5 });
 }
 
 void CBasePanelCont::CkUrzadzeniaClick(TObject* Sender)

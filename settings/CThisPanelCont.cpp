@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TColor kMainPanelColour = static_cast<TColor>(0xD9A98C);
+constexpr TColor kMainPanelColour = 0xD9A98C; // A greyish blue.
 constexpr int kMainFontSize = 10;
 constexpr int kDialogWidth = 630;
 constexpr int kDialogHeight = 455;
@@ -54,7 +54,9 @@ constexpr int kOpcjeHeight = 50;
 } // namespace
 
 CThisPanelCont::CThisPanelCont()
-    : CBasePanelCont(nullptr, false, false, true, false, true, false, true)
+    : CBasePanelCont(nullptr, /* withLiczbaPowtPrez */ false, /* withMinLiczbaZadan */ false,
+        /* showCkPoziom */ true, /* showCkCzasTreningu */ false, /* showCkCzasReakcji */ true,
+        /* showCkLiczbaPoprawek */ false, /* showCkLiczbaPowtPrez */ true)
 {
     LevelTree.clear();
     for (int levels : { 12, 10, 11, 33 })
@@ -118,11 +120,19 @@ void CThisPanelCont::buildPomoce(TCustomPanel* panel, TComponent* owner, TColor 
     ShapePomoce = MakeGroupFrame(PPomoce, owner, groupColour);
     LPomoce = MakeGroupCaption(PPomoce, owner, "Pomoce");
 
-    CkBrakujaceLitery = MakeCheckBox(PPomoce, owner, "CkBrakujaceLitery", "brakujące litery", l,
-        4 * u, kAidWidth, false, groupColour);
+    const auto aid = [&](const char* name, const char* caption, int row) {
+        return MakeCheckBox(PPomoce, owner, groupColour,
+            { .name = name, .caption = caption, .left = l, .top = row * u, .width = kAidWidth });
+    };
+    CkBrakujaceLitery = aid("CkBrakujaceLitery", "brakujące litery", 4);
     CkBrakujaceLitery->OnClick = [this](TObject* sender) { CkBrakujaceLiteryClick(sender); };
-    UDBrakujaceLitery = MakeUpDown(
-        PPomoce, owner, "UDBrakujaceLitery", 10, 100, 30, 5, W - kUpDownWidth - kUpDownRightMargin);
+    UDBrakujaceLitery = MakeUpDown(PPomoce, owner,
+        { .name = "UDBrakujaceLitery",
+            .min = 10,
+            .max = 100,
+            .position = 30,
+            .increment = 5,
+            .left = W - kUpDownWidth - kUpDownRightMargin });
     UDBrakujaceLitery->SetTop(CentredTop(CkBrakujaceLitery, UDBrakujaceLitery->Height()));
     EBrakujaceLitery = MakeNumberEdit(PPomoce, owner, "EBrakujaceLitery", "30",
         W - kNumberEditWidth - kUpDownWidth - kUpDownRightMargin, kNumberEditWidth);
@@ -138,18 +148,14 @@ void CThisPanelCont::buildPomoce(TCustomPanel* panel, TComponent* owner, TColor 
     LProcent->SetWidth(kPercentWidth);
     LProcent->SetTransparent(true);
 
-    CkLiteryNaEkranie = MakeCheckBox(PPomoce, owner, "CkLiteryNaEkranie", "litery na ekranie", l,
-        8 * u, kAidWidth, false, groupColour);
+    CkLiteryNaEkranie = aid("CkLiteryNaEkranie", "litery na ekranie", 8);
     CkLiteryNaEkranie->SetTabOrder(0);
-    CkBrakujaceSamogloski = MakeCheckBox(PPomoce, owner, "CkBrakujaceSamogloski",
-        "brakujące samogłoski", l, 12 * u, kAidWidth, false, groupColour);
+    CkBrakujaceSamogloski = aid("CkBrakujaceSamogloski", "brakujące samogłoski", 12);
     CkBrakujaceSamogloski->SetTabOrder(1);
-    CkRozsypankaLiterowa = MakeCheckBox(PPomoce, owner, "CkRozsypankaLiterowa",
-        "rozsypanka literowa", l, 16 * u, kAidWidth, false, groupColour);
+    CkRozsypankaLiterowa = aid("CkRozsypankaLiterowa", "rozsypanka literowa", 16);
     CkRozsypankaLiterowa->SetTabOrder(2);
     BindAidHandlers();
-    CkBezokolicznik = MakeCheckBox(PPomoce, owner, "CkBezokolicznik", "bezokolicznik", l, 20 * u,
-        kAidWidth, false, groupColour);
+    CkBezokolicznik = aid("CkBezokolicznik", "bezokolicznik", 20);
 }
 
 void CThisPanelCont::buildMaterialCwiczeniowy(
@@ -164,11 +170,13 @@ void CThisPanelCont::buildMaterialCwiczeniowy(
 
     // A material radio with the hidden edit remembering its level; the radios wait for the
     // per-material mode.
-    const auto material = [&](const char* radioName, const char* caption, const char* editName,
-                              int row, bool checked, TRadioButton*& radio, TEdit*& store) {
+    const auto material = [&](int row, OptionSpec option, const char* editName,
+                              TRadioButton*& radio, TEdit*& store) {
         const int top = row * u + kMaterialBase;
-        radio = MakeRadioButton(PMaterialCwiczeniowy, owner, radioName, caption, l, top,
-            kRadioWidth, checked, groupColour);
+        option.left = l;
+        option.top = top;
+        option.width = kRadioWidth;
+        radio = MakeRadioButton(PMaterialCwiczeniowy, owner, groupColour, option);
         radio->SetEnabled(false);
         radio->OnClick = [this](TObject* sender) { RBMaterialClick(sender); };
         store = MakeNumberEdit(
@@ -178,13 +186,19 @@ void CThisPanelCont::buildMaterialCwiczeniowy(
         store->SetEnabled(true);
         store->SetVisible(false);
     };
-    material("RBWyrazenia", "wyrażenia", "EWyrazenia", 4, true, RBWyrazenia, EWyrazenia);
-    material("RBCzasownikWZdaniu", "czasownik w zdaniu", "ECzasownikWZdaniu", 8, false,
-        RBCzasownikWZdaniu, ECzasownikWZdaniu);
-    material("RBGrupyZdan", "grupy zdań", "EGrupyZdan", 12, false, RBGrupyZdan, EGrupyZdan);
+    material(4, { .name = "RBWyrazenia", .caption = "wyrażenia", .checked = true }, "EWyrazenia",
+        RBWyrazenia, EWyrazenia);
+    material(8, { .name = "RBCzasownikWZdaniu", .caption = "czasownik w zdaniu" },
+        "ECzasownikWZdaniu", RBCzasownikWZdaniu, ECzasownikWZdaniu);
+    material(12, { .name = "RBGrupyZdan", .caption = "grupy zdań" }, "EGrupyZdan", RBGrupyZdan,
+        EGrupyZdan);
 
-    CkPoziomMaterial = MakeCheckBox(PMaterialCwiczeniowy, owner, "CkPoziomMaterial",
-        "Poziom trudności", l, 16 * u + kMaterialBase + 5, kLevelCheckWidth, false, groupColour);
+    CkPoziomMaterial = MakeCheckBox(PMaterialCwiczeniowy, owner, groupColour,
+        { .name = "CkPoziomMaterial",
+            .caption = "Poziom trudności",
+            .left = l,
+            .top = 16 * u + kMaterialBase + 5,
+            .width = kLevelCheckWidth });
     CkPoziomMaterial->OnClick = [this](TObject* sender) { CkPoziomMaterialClick(sender); };
     EPoziomMaterial = MakeNumberEdit(PMaterialCwiczeniowy, owner, "EPoziomMaterial", "1",
         CkPoziomMaterial->Left() + CkPoziomMaterial->Width() + 1, kNumberEditWidth);
@@ -193,8 +207,12 @@ void CThisPanelCont::buildMaterialCwiczeniowy(
     EPoziomMaterial->OnEnter = [this](TObject* sender) { EPoziomMaterialEnter(sender); };
     EPoziomMaterial->OnExit = [this](TObject* sender) { EPoziomMaterialExit(sender); };
     EPoziomMaterial->SetEnabled(false);
-    UDPoziomMaterial = MakeUpDown(PMaterialCwiczeniowy, owner, "UDPoziomMaterial", 1, 100, 1, 1,
-        EPoziomMaterial->Left() + EPoziomMaterial->Width());
+    UDPoziomMaterial = MakeUpDown(PMaterialCwiczeniowy, owner,
+        { .name = "UDPoziomMaterial",
+            .min = 1,
+            .max = 100,
+            .position = 1,
+            .left = EPoziomMaterial->Left() + EPoziomMaterial->Width() });
     UDPoziomMaterial->SetTop(EPoziomMaterial->Top());
     UDPoziomMaterial->SetEnabled(false);
     UDPoziomMaterial->OnClick
@@ -212,8 +230,12 @@ void CThisPanelCont::buildPodpowiedzi(TCustomPanel* panel, TComponent* owner, TC
         panel, owner, kPodpowiedziLeft, kPodpowiedziTop, kPodpowiedziWidth, kPodpowiedziHeight);
     ShapePodpowiedzi = MakeGroupFrame(PPodpowiedzi, owner, groupColour);
     LPodpowiedzi = MakeGroupCaption(PPodpowiedzi, owner, "Podpowiedzi");
-    CkPierwszaLitera = MakeCheckBox(PPodpowiedzi, owner, "CkPierwszaLitera", "pierwsza litera", 15,
-        24, kPodpowiedziWidth * 4 / 5, false, groupColour);
+    CkPierwszaLitera = MakeCheckBox(PPodpowiedzi, owner, groupColour,
+        { .name = "CkPierwszaLitera",
+            .caption = "pierwsza litera",
+            .left = 15,
+            .top = 24,
+            .width = kPodpowiedziWidth * 4 / 5 });
 }
 
 void CThisPanelCont::buildOpcjeZadania(TCustomPanel* panel, TComponent* owner, TColor groupColour)
@@ -222,8 +244,12 @@ void CThisPanelCont::buildOpcjeZadania(TCustomPanel* panel, TComponent* owner, T
     POpcjeZadania = MakeGroupPanel(panel, owner, kOpcjeLeft, kOpcjeTop, kOpcjeWidth, kOpcjeHeight);
     ShapeOpcjeZadania = MakeGroupFrame(POpcjeZadania, owner, groupColour);
     LOpcjeZadania = MakeGroupCaption(POpcjeZadania, owner, "Opcje zadania");
-    CkUsunBezCofniecia = MakeCheckBox(POpcjeZadania, owner, "CkUsunBezCofniecia",
-        "płynne kasowanie", left, 25, kOpcjeWidth - 2 * left, false, groupColour);
+    CkUsunBezCofniecia = MakeCheckBox(POpcjeZadania, owner, groupColour,
+        { .name = "CkUsunBezCofniecia",
+            .caption = "płynne kasowanie",
+            .left = left,
+            .top = 25,
+            .width = kOpcjeWidth - 2 * left });
 }
 
 void CThisPanelCont::BindAidHandlers()

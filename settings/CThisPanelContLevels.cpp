@@ -46,9 +46,9 @@ int CThisPanelCont::getLevelCount(bool all) const
 
 void CThisPanelCont::updateLevelLimits()
 {
-    UDPoziom->SetMax(getLevelCount(true));
+    UDPoziom->SetMax(getLevelCount(/* all */ true));
     CutToMax(EPoziom, UDPoziom->Max());
-    UDPoziomMaterial->SetMax(getLevelCount(false));
+    UDPoziomMaterial->SetMax(getLevelCount(/* all */ false));
     CutToMax(EPoziomMaterial, UDPoziomMaterial->Max());
 }
 

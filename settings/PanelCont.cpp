@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TColor kGroupColour = static_cast<TColor>(0xF0CAA6);
+constexpr TColor kGroupColour = clSkyBlue;
 constexpr int kFormLeft = 379;
 constexpr int kFormTop = 241;
 constexpr int kPanelWidth = 608;
@@ -44,7 +44,7 @@ TMirvelPanelForm::TMirvelPanelForm(TComponent* AOwner)
     Panel_Mirvel->SetShowHint(false);
     Panel_Mirvel->SetTabOrder(0);
 
-    buildPanel(this, Panel_Mirvel, AOwner, this, false, kGroupColour);
+    buildPanel(this, Panel_Mirvel, AOwner, this, /* keepColour */ false, kGroupColour);
 }
 
 TMirvelPanelForm::~TMirvelPanelForm() = default;

@@ -19,6 +19,7 @@ allowed() { # folder -> the folders it may include from
     tools | material) echo "tools material controls engine settings api platform" ;;
     bench) echo "bench tests form controls engine settings api platform" ;;
     fuzz) echo "fuzz tests host form controls engine settings api platform" ;; # Seeds reuse the tests' builders.
+    support) echo "platform" ;; # tests/support: the fixtures every test folder shares.
     *) echo "" ;;
     esac
 }

@@ -2,8 +2,8 @@
 
 #include "platform/TColor.h"
 
-// What the exercise form's source files share: the task-state codes of the current task's State
-// and the colours of the form and its cells.
+// What the exercise form's source files share: the task-state codes of the current task's State,
+// the demonstration's step codes and the colours of the form and its cells.
 
 enum TaskStateCode {
     tsTyping = 0,
@@ -23,11 +23,20 @@ enum TaskStateCode {
     tsDemo = 20,
 };
 
-constexpr TColor kFormColour = 10801789; // 0xA4D27D, a light green.
-constexpr TColor kCellColour = 15662335; // 0xEEFCFF, the cells' and the infinitive's ground.
-constexpr TColor kCellFramePen = 3112983; // 0x2F8017
-constexpr TColor kCellBoxPen = 522481; // 0x07F8F1, the cursor.
-constexpr int kBoxPenWidth = 8;
+// The demonstration's next step, kept in DemoStep. Any other value does nothing.
+enum DemoStepCode {
+    dsStop = 0, // Also where a key or a click of the user stops the demonstration.
+    dsNextTask = 11,
+    dsPickLetter = 12, // Take the expected letter of the cursor cell.
+    dsActivate = 13, // Enter the on-screen keyboard.
+    dsSeek = 14, // Compare the selected key with the letter.
+    dsPress = 15,
+    dsRight = 16,
+    dsDown = 17,
+};
 
-// The strip's banner code that shows no verdict and hides every control.
-constexpr int kNoBanner = 5;
+constexpr TColor kFormColour = 0xA4D27D; // A light green.
+constexpr TColor kCellColour = 0xEEFCFF; // A pale cream: the cells' and the infinitive's ground.
+constexpr TColor kCellFramePen = 0x2F8017; // A dark green.
+constexpr TColor kCellBoxPen = 0x07F8F1; // A yellow: the cursor.
+constexpr int kBoxPenWidth = 8;

@@ -1,16 +1,7 @@
 #pragma once
 
-// What the exercise form's task-cycle, check and input files share: the strip's verdict codes,
-// the feedback sounds and the counting of a state's ticks.
-
-// The verdicts the control strip's banner shows.
-enum BannerCode {
-    kBannerDobrze = 0,
-    kBannerZle = 1,
-    kBannerMinalCzas = 2,
-    kBannerPoprawic = 3,
-    kBannerPrawidlowe = 4,
-};
+// What the exercise form's task-cycle, check and input files share: the feedback sounds and the
+// counting of a state's ticks.
 
 // Sound entries of the data file.
 inline constexpr const char* kSoundMinalCzas = "minął czas.wav";

@@ -16,7 +16,7 @@ namespace {
 
     void PaintBox(TCanvas& canvas, TRect box, bool checked, bool enabled)
     {
-        FieldEdge(canvas, box, false);
+        FieldEdge(canvas, box, Edge::Sunken);
         FillSolid(canvas, box, enabled ? clWindow : clBtnFace);
         if (!checked)
             return;
@@ -50,12 +50,13 @@ namespace {
 } // namespace
 
 void PaintCheckControl(TCanvas& canvas, const TControl& control, Glyph glyph, bool checked,
-    bool glyphLeft, bool focused)
+    GlyphSide side, bool focused)
 {
     const int w = control.Width();
     const int h = control.Height();
     FillSolid(canvas, { 0, 0, w, h }, control.Color());
     const int top = (h - kGlyphPx) / 2;
+    const bool glyphLeft = side == GlyphSide::Left;
     const int glyphX = glyphLeft ? 0 : w - kGlyphPx;
     const TRect box { glyphX, top, glyphX + kGlyphPx, top + kGlyphPx };
     if (glyph == Glyph::Box)

@@ -15,7 +15,7 @@ namespace detail {
 
 namespace {
 
-    constexpr TColor kDesktopColor = 0x808000; // The classic teal behind the forms.
+    constexpr TColor kDesktopColor = clTeal; // The classic desktop behind the forms.
     constexpr size_t kMaxDirtyRects = 32; // Past this, the whole form is repainted.
     constexpr long long kMaxIdleWaitMs = 50;
 
@@ -421,7 +421,7 @@ Surface& Desktop::Render(TCustomForm* form)
     cache.all = false;
     cache.dirty.clear();
     for (const TRect& r : rects) {
-        PaintTree(form, *cache.surface, { 0, 0 }, r, true);
+        PaintTree(form, *cache.surface, { 0, 0 }, r, Tree::Root);
         if (m_dropped && GetParentForm(m_dropped) == form) {
             TCanvas* canvas = ControlAccess::Canvas(m_dropped);
             canvas->SetTarget(cache.surface.get());
@@ -555,10 +555,10 @@ bool Desktop::AcceptsInput(const TCustomForm* form) const
 }
 
 void Desktop::PaintTree(
-    TControl* control, Surface& target, TPoint origin, const TRect& clip, bool root)
+    TControl* control, Surface& target, TPoint origin, const TRect& clip, Tree tree)
 {
     // The root is drawn even while hidden, so that a screenshot can show a form not yet shown.
-    if (!root && !control->Visible())
+    if (tree == Tree::Child && !control->Visible())
         return;
     const TRect bounds = Bounds(origin.X, origin.Y, control->Width(), control->Height());
     const TRect area = IntersectRect(bounds, clip);
@@ -586,9 +586,9 @@ void Desktop::PaintTree(
     if (childClip.IsEmpty())
         return;
     for (TControl* c : ControlAccess::Graphic(w))
-        PaintTree(c, target, Add(clientOrigin, { c->Left(), c->Top() }), childClip, false);
+        PaintTree(c, target, Add(clientOrigin, { c->Left(), c->Top() }), childClip, Tree::Child);
     for (TControl* c : ControlAccess::Windowed(w))
-        PaintTree(c, target, Add(clientOrigin, { c->Left(), c->Top() }), childClip, false);
+        PaintTree(c, target, Add(clientOrigin, { c->Left(), c->Top() }), childClip, Tree::Child);
 }
 
 void ReportHandlerException()

@@ -103,7 +103,8 @@ private:
 
     TCustomForm* FormAt(TPoint screen) const;
     bool AcceptsInput(const TCustomForm* form) const;
-    void PaintTree(TControl* control, Surface& target, TPoint origin, const TRect& clip, bool root);
+    enum class Tree { Root, Child }; // The root is drawn even while hidden.
+    void PaintTree(TControl* control, Surface& target, TPoint origin, const TRect& clip, Tree tree);
 
     friend class WatchedControl;
 

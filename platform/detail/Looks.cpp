@@ -34,9 +34,9 @@ void ButtonFace(TCanvas& canvas, TRect rect, TColor face, bool pressed)
     FillSolid(canvas, rect, face);
 }
 
-void FieldEdge(TCanvas& canvas, TRect& rect, bool flat)
+void FieldEdge(TCanvas& canvas, TRect& rect, Edge edge)
 {
-    if (flat) {
+    if (edge == Edge::Flat) {
         Frame3D(canvas, rect, clWindowFrame, clWindowFrame, 1);
         return;
     }

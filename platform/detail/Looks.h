@@ -14,8 +14,9 @@ namespace detail {
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width);
 // A button face: fill, two raised edges (one sunken pair when pressed).
 void ButtonFace(TCanvas& canvas, TRect rect, TColor face, bool pressed);
-// A field's sunken two-pixel edge (one black pixel when flat); shrinks rect.
-void FieldEdge(TCanvas& canvas, TRect& rect, bool flat);
+// A field's sunken two-pixel edge, or one black pixel when flat; shrinks rect.
+enum class Edge { Sunken, Flat };
+void FieldEdge(TCanvas& canvas, TRect& rect, Edge edge);
 // A caption with accelerator marks, grey and embossed when disabled.
 void Caption(TCanvas& canvas, int x, int y, const AnsiString& caption, bool enabled);
 void FillSolid(TCanvas& canvas, const TRect& rect, TColor color);

@@ -19,21 +19,19 @@ constexpr int kComboHeight = 24;
 constexpr int kComboFontSize = 9;
 constexpr int kCaptionTop = 2;
 
-// A check box or a radio button; its state is set before any handler is bound.
 template <class Option>
-Option* MakeOption(TPanel* group, TComponent* owner, const AnsiString& name,
-    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
+Option* MakeOption(TPanel* group, TComponent* owner, TColor groupColour, const OptionSpec& spec)
 {
     auto* option = new Option(owner);
     option->SetParent(group);
-    option->SetName(name);
-    option->SetCaption(caption);
-    if (width != kPlatformWidth)
-        option->SetWidth(width);
-    option->SetLeft(left);
-    option->SetChecked(checked);
+    option->SetName(spec.name);
+    option->SetCaption(spec.caption);
+    if (spec.width != kPlatformWidth)
+        option->SetWidth(spec.width);
+    option->SetLeft(spec.left);
+    option->SetChecked(spec.checked);
     option->SetColor(groupColour);
-    option->SetTop(top);
+    option->SetTop(spec.top);
     return option;
 }
 
@@ -75,18 +73,16 @@ TLabel* MakeGroupCaption(TPanel* group, TComponent* owner, const AnsiString& tit
     return caption;
 }
 
-TCheckBox* MakeCheckBox(TPanel* group, TComponent* owner, const AnsiString& name,
-    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
+TCheckBox* MakeCheckBox(
+    TPanel* group, TComponent* owner, TColor groupColour, const OptionSpec& option)
 {
-    return MakeOption<TCheckBox>(
-        group, owner, name, caption, left, top, width, checked, groupColour);
+    return MakeOption<TCheckBox>(group, owner, groupColour, option);
 }
 
-TRadioButton* MakeRadioButton(TPanel* group, TComponent* owner, const AnsiString& name,
-    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour)
+TRadioButton* MakeRadioButton(
+    TPanel* group, TComponent* owner, TColor groupColour, const OptionSpec& option)
 {
-    return MakeOption<TRadioButton>(
-        group, owner, name, caption, left, top, width, checked, groupColour);
+    return MakeOption<TRadioButton>(group, owner, groupColour, option);
 }
 
 TLabel* MakeLabel(TPanel* group, TComponent* owner, const AnsiString& caption, int left, int top)
@@ -113,19 +109,18 @@ TEdit* MakeNumberEdit(TPanel* group, TComponent* owner, const AnsiString& name,
     return edit;
 }
 
-TUpDown* MakeUpDown(TPanel* group, TComponent* owner, const AnsiString& name, int min, int max,
-    int position, int increment, int left)
+TUpDown* MakeUpDown(TPanel* group, TComponent* owner, const UpDownSpec& spec)
 {
     auto* upDown = new TUpDown(owner);
     upDown->SetParent(group);
-    upDown->SetName(name);
+    upDown->SetName(spec.name);
     upDown->SetWidth(kUpDownWidth);
     upDown->SetHeight(kUpDownHeight);
-    upDown->SetMin(min);
-    upDown->SetMax(max);
-    upDown->SetPosition(position);
-    upDown->SetIncrement(increment);
-    upDown->SetLeft(left);
+    upDown->SetMin(spec.min);
+    upDown->SetMax(spec.max);
+    upDown->SetPosition(spec.position);
+    upDown->SetIncrement(spec.increment);
+    upDown->SetLeft(spec.left);
     return upDown;
 }
 

@@ -35,18 +35,36 @@ TLabel* MakeGroupCaption(TPanel* group, TComponent* owner, const AnsiString& tit
 
 // A width of kPlatformWidth keeps the platform's default size.
 constexpr int kPlatformWidth = -1;
-TCheckBox* MakeCheckBox(TPanel* group, TComponent* owner, const AnsiString& name,
-    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour);
-TRadioButton* MakeRadioButton(TPanel* group, TComponent* owner, const AnsiString& name,
-    const AnsiString& caption, int left, int top, int width, bool checked, TColor groupColour);
+
+// A check box or a radio button in the group colour; its state is set before any handler is
+// bound.
+struct OptionSpec {
+    AnsiString name;
+    AnsiString caption;
+    int left { 0 };
+    int top { 0 };
+    int width { kPlatformWidth };
+    bool checked { false };
+};
+TCheckBox* MakeCheckBox(
+    TPanel* group, TComponent* owner, TColor groupColour, const OptionSpec& option);
+TRadioButton* MakeRadioButton(
+    TPanel* group, TComponent* owner, TColor groupColour, const OptionSpec& option);
 // A label sizing itself to caption; a transparent one shows the group behind it.
 TLabel* MakeLabel(TPanel* group, TComponent* owner, const AnsiString& caption, int left, int top);
 // A flat edit on the tooltip colour; the caller centres it on its row.
 TEdit* MakeNumberEdit(TPanel* group, TComponent* owner, const AnsiString& name,
     const AnsiString& text, int left, int width);
 // A 17 x 24 up-down; the caller centres it on its row and associates its edit.
-TUpDown* MakeUpDown(TPanel* group, TComponent* owner, const AnsiString& name, int min, int max,
-    int position, int increment, int left);
+struct UpDownSpec {
+    AnsiString name;
+    int min { 0 };
+    int max { 100 };
+    int position { 0 };
+    int increment { 1 };
+    int left { 0 };
+};
+TUpDown* MakeUpDown(TPanel* group, TComponent* owner, const UpDownSpec& upDown);
 // A drop-down list of items, the second one selected.
 TComboBox* MakeComboBox(TPanel* group, TComponent* owner, const AnsiString& name,
     std::initializer_list<const char*> items, int left);

@@ -5,8 +5,8 @@
 #include "platform/TImage.h"
 #include "platform/TPanel.h"
 #include "platform/TPicture.h"
-#include "tests/controls/ControlsFixture.h"
 #include "tests/controls/TestPictures.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/TFont.h"
 #include "platform/TGroupBox.h"
 #include "platform/TLabel.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

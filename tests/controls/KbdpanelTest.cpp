@@ -7,7 +7,7 @@
 #include "platform/TPanel.h"
 #include "platform/TPen.h"
 #include "platform/TShape.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

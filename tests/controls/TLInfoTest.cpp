@@ -2,7 +2,7 @@
 
 #include "platform/TFont.h"
 #include "platform/TPanel.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

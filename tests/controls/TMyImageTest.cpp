@@ -7,8 +7,8 @@
 #include "platform/TPanel.h"
 #include "platform/TPen.h"
 #include "platform/TShape.h"
-#include "tests/controls/ControlsFixture.h"
 #include "tests/controls/TestPictures.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "controls/Cclock.h"
 #include "platform/Surface.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <cmath>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FileUtils.h"
-#include "tests/engine/HostTest.h"
+#include "tests/support/HostTest.h"
 
 #include <gtest/gtest.h>
 

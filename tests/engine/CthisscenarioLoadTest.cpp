@@ -1,6 +1,6 @@
 #include "engine/Cthisscenario.h"
 #include "engine/ResdatWriter.h"
-#include "tests/engine/HostTest.h"
+#include "tests/support/HostTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/Cthisscenario.h"
 
 #include "platform/FileUtils.h"
-#include "tests/engine/HostTest.h"
+#include "tests/support/HostTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The purge of old logs against names in the log folder that try to reach outside it or to pass
 // for another file.
 #include "engine/Log.h"
-#include "tests/engine/HostTest.h"
+#include "tests/support/HostTest.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "platform/TGraphic.h"
 #include "platform/TImage.h"
 #include "platform/TPicture.h"
-#include "tests/engine/TestFolder.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

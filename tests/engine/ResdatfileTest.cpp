@@ -2,7 +2,7 @@
 
 #include "engine/ResdatWriter.h"
 #include "platform/TMemoryStream.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/TApplication.h"
 #include "platform/TScreen.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/form/FormFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/form/FormFixture.h"
 
 #include "platform/TLabel.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 namespace {
 

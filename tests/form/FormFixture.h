@@ -5,7 +5,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HeadlessBackend.h"
 #include "settings/PanelCont.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "tests/form/FormFixture.h"
-#include "tests/platform/GfxFixtures.h"
-#include "tests/platform/HeapInUse.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/HeapInUse.h"
 
 #include <string>
 #include <vector>

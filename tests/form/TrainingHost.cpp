@@ -12,7 +12,7 @@
 #include "platform/TPanel.h"
 #include "platform/TRadioButton.h"
 #include "platform/TShape.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

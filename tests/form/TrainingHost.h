@@ -6,7 +6,7 @@
 #include "platform/TApplication.h"
 #include "platform/TScreen.h"
 #include "settings/PanelCont.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

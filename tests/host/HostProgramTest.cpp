@@ -4,8 +4,8 @@
 #include "platform/Surface.h"
 #include "platform/TDateTime.h"
 #include "platform/Types.h"
-#include "tests/engine/TestFolder.h"
-#include "tests/platform/VirtualDisplay.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "host/ResultsCsv.h"
 
 #include "platform/Cp1250.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/host/ResultsFixture.h"
 
 #include <gtest/gtest.h>

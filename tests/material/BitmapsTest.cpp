@@ -3,8 +3,8 @@
 #include "platform/Surface.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
-#include "tests/controls/ControlsFixture.h"
 #include "tests/material/MaterialFile.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <cmath>
 #include <cstdint>

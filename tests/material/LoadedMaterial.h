@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Cthisscenario.h"
-#include "tests/engine/HostTest.h"
 #include "tests/material/MaterialFile.h"
+#include "tests/support/HostTest.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/FileUtils.h"
 
-#include "tests/platform/FileSizeLimit.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(TryAppendWholeTest, AppendsAndEndsALineLeftOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gfxtest::TempFolder folder;
+        TestFolder folder;
         const std::string path = folder.File("results.jsonl");
         if (c.before)
             Put(path, c.before);
@@ -57,7 +57,7 @@ TEST(TryAppendWholeTest, AppendsAndEndsALineLeftOpen)
 
 TEST(TryAppendWholeTest, AWritePastTheFileSizeLimitLeavesTheFileAsItWas)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     const std::string path = folder.File("results.jsonl");
     Put(path, "first\n");
     {
@@ -75,7 +75,7 @@ TEST(TryAppendWholeTest, AWritePastTheFileSizeLimitLeavesTheFileAsItWas)
 // to keep records in.
 TEST(TryAppendWholeTest, WritesNothingButARegularFile)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     const std::string fifo = folder.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string target = folder.File("target");
@@ -93,7 +93,7 @@ TEST(TryAppendWholeTest, WritesNothingButARegularFile)
 
 TEST(IsRealDirectoryTest, ALinkToAFolderIsNone)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     std::filesystem::create_directory(folder.File("real"));
     std::filesystem::create_directory_symlink(folder.File("real"), folder.File("link"));
 

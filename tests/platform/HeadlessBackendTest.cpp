@@ -1,4 +1,3 @@
-#include "GfxFixtures.h"
 #include "UiFixture.h"
 #include "platform/Surface.h"
 #include "platform/TBitmap.h"
@@ -10,6 +9,8 @@
 #include "platform/TPen.h"
 #include "platform/TPicture.h"
 #include "platform/TShape.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstdlib>
 #include <memory>
@@ -112,7 +113,7 @@ protected:
         return n;
     }
 
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     TPanel* panel;
     TLabel* title;
     TShape* frame;

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
-#include "tests/platform/VirtualDisplay.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,10 +23,8 @@ TEST(SdlBackendTest, TheDemoOpensARealWindowAndPhotographsIt)
     VirtualDisplay display;
     if (!display.Display())
         GTEST_SKIP() << "no X display and Xvfb could not start";
-    const std::filesystem::path dir
-        = std::filesystem::temp_directory_path() / ("mirvel-sdl-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string shot = (dir / "window.png").string();
+    const TestFolder dir;
+    const std::string shot = dir.File("window.png");
 
     // The demo's own leaks of the X libraries are not ours to report.
     const std::string command = "DISPLAY=" + *display.Display()
@@ -43,7 +41,6 @@ TEST(SdlBackendTest, TheDemoOpensARealWindowAndPhotographsIt)
     EXPECT_EQ(image->PixelColor(5, 5), 0x808000); // The screen around the form.
     EXPECT_EQ(image->PixelColor(40 + 3 + 8 + 300, 30 + 21 + 8 + 140), 0xD9A98C); // The panel.
     EXPECT_EQ(image->PixelColor(40 + 3 + 8 + 12 + 50, 30 + 21 + 8 + 80 + 25), 0xF0CAA6);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

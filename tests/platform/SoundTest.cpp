@@ -2,8 +2,9 @@
 
 #include "platform/SdlAudioOutput.h"
 #include "platform/TDateTime.h"
-#include "tests/platform/GfxFixtures.h"
-#include "tests/platform/HeapInUse.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/HeapInUse.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST_F(SoundTest, ReadsNoFurtherThanTheGivenLength)
 
 TEST_F(SoundTest, SndPlaySoundReadsAFile)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     const Bytes wav = PcmWav(1, 8000, 16, 1600);
     gfxtest::WriteFile(folder.File("ping.wav"), wav);
     const AnsiString path = AnsiString::FromUtf8(folder.File("ping.wav"));

@@ -1,13 +1,14 @@
 #include "platform/Surface.h"
 
 #include "platform/TCanvas.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 TEST(SurfaceTest, PngReadsBackPixelForPixel)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     Surface s(16, 8);
     TCanvas& c = *s.Canvas();
     c.Brush()->SetColor(0xA4D27D);
@@ -39,7 +40,7 @@ TEST(SurfaceTest, ANewSurfaceIsWhiteAndOutsideReadsZero)
 
 TEST(SurfaceTest, TryLoadPngOfNoPngIsNull)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     gfxtest::WriteFile(folder.File("fake.png"), { 'B', 'M', 0, 0 });
 
     EXPECT_EQ(Surface::TryLoadPng(folder.File("fake.png")), nullptr);

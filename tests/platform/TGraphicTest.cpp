@@ -4,7 +4,7 @@
 #include "platform/TBitmap.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <gtest/gtest.h>
 

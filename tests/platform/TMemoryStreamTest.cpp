@@ -1,5 +1,7 @@
 #include "platform/TMemoryStream.h"
 
+#include "tests/support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,11 +97,8 @@ TEST(TMemoryStreamTest, CopyFromWithZeroCountCopiesTheWholeSource)
 
 TEST(TMemoryStreamTest, LoadsAndSavesWholeFiles)
 {
-    std::string pattern
-        = (std::filesystem::temp_directory_path() / "mirvel-stream-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const AnsiString path = AnsiString::FromUtf8((folder / "data.bin").string());
+    const TestFolder folder;
+    const AnsiString path = folder.Path("data.bin");
     TMemoryStream out;
     out.Write("a\0b", 3);
     TMemoryStream in;
@@ -109,7 +108,6 @@ TEST(TMemoryStreamTest, LoadsAndSavesWholeFiles)
 
     EXPECT_EQ(in.Position(), 0);
     EXPECT_EQ(ReadAll(in), std::string("a\0b", 3));
-    EXPECT_THROW(in.LoadFromFile(AnsiString::FromUtf8((folder / "absent").string())), EFOpenError);
+    EXPECT_THROW(in.LoadFromFile(folder.Path("absent")), EFOpenError);
     EXPECT_EQ(in.Size(), 3);
-    std::filesystem::remove_all(folder);
 }

@@ -4,7 +4,8 @@
 #include "platform/Surface.h"
 #include "platform/TBitmap.h"
 #include "platform/TJPEGImage.h"
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ AnsiString PathOf(const std::string& native)
 
 TEST(TPictureTest, LoadFromFileChoosesTheKindByExtension)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     gfxtest::WriteFile(folder.File("a.BMP"), kBmp);
     gfxtest::WriteFile(
         folder.File("b.jpeg"), gfxtest::JpegFile(3, 5, std::vector<std::uint32_t>(15)));
@@ -45,7 +46,7 @@ TEST(TPictureTest, LoadFromFileTakesAWindowsPathWithPolishLetters)
 {
     // The literal is Windows-1250; the file on disk has the UTF-8 name.
     const AnsiString name = "głośnik.bmp";
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     gfxtest::WriteFile(folder.File(name.ToUtf8()), kBmp);
     AnsiString path = PathOf(folder.File("")) + name;
     for (int i = 1; i <= path.Length(); ++i)
@@ -60,7 +61,7 @@ TEST(TPictureTest, LoadFromFileTakesAWindowsPathWithPolishLetters)
 
 TEST(TPictureTest, LoadFromFileFailuresKeepThePicture)
 {
-    gfxtest::TempFolder folder;
+    TestFolder folder;
     gfxtest::WriteFile(folder.File("a.bmp"), kBmp);
     gfxtest::WriteFile(folder.File("photo.png"), kBmp);
     gfxtest::WriteFile(folder.File("fake.jpg"), kBmp);

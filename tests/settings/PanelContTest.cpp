@@ -14,6 +14,7 @@
 #include "platform/TStrings.h"
 #include "platform/TUpDown.h"
 #include "tests/settings/PanelFormFixture.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -58,24 +58,6 @@ const GroupPlace kGroups[] = {
         &CThisPanelCont::LInfBledu, Bounds(420, 108, 175, 62) },
     { "Urządzenia peryferyjne", &CThisPanelCont::PUrzadzenia, &CThisPanelCont::ShapeUrzadzenia,
         &CThisPanelCont::LUrzadzenia, Bounds(420, 240, 175, 120) },
-};
-
-// A fresh folder for the files of one test, removed with it.
-class TempFolder {
-public:
-    TempFolder()
-        : m_path(std::filesystem::temp_directory_path()
-            / ("mirvel_settings_" + std::to_string(::getpid()) + "_"
-                + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
-    {
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_path); }
-
-    std::filesystem::path Path(const char* name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 } // namespace
@@ -382,8 +364,8 @@ TEST_F(PanelFormTest, EmbeddedPanelKeepsWorkingInTheHostsWindow)
 
 TEST_F(PanelFormTest, ScreenshotShowsTheFramedGroups)
 {
-    TempFolder folder;
-    const std::filesystem::path png = folder.Path("panel.png");
+    TestFolder folder;
+    const std::filesystem::path png = folder.Native("panel.png");
 
     ASSERT_TRUE(backend.Screenshot(form.get(), png.string()));
     const std::unique_ptr<Surface> shot = Surface::TryLoadPng(png.string());

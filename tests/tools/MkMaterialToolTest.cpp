@@ -2,7 +2,7 @@
 #include "engine/ResdatWriter.h"
 #include "platform/Surface.h"
 #include "platform/TJPEGImage.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/tools/ToolRun.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/ResdatWriter.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/tools/ToolRun.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/TGroupBox.h"
 #include "platform/TRadioButton.h"
 #include "platform/TScreen.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/support/ControlsFixture.h"
 
 #include <gtest/gtest.h>
 

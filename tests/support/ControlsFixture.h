@@ -3,7 +3,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Surface.h"
 #include "platform/TForm.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/TDateTime.h"
-#include "tests/engine/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

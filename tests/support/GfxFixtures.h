@@ -39,20 +39,6 @@ Bytes WavFile(int formatTag, int channels, int rate, int bits, int blockAlign,
     std::size_t dataBytes, int samplesPerBlock = 0);
 Bytes PcmWav(int channels, int rate, int bits, std::size_t dataBytes);
 
-// A new empty folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
-
 void WriteFile(const std::string& path, const Bytes& bytes);
 
 } // namespace gfxtest

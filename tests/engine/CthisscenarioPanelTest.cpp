@@ -8,10 +8,12 @@
 #include "platform/TPanel.h"
 #include "platform/TRadioButton.h"
 #include "platform/TUpDown.h"
+#include "platform/TWinControl.h"
 #include "settings/PanelCont.h"
-#include "tests/engine/HostTest.h"
 #include "tests/engine/ScenarioDriver.h"
+#include "tests/support/HostTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -176,6 +178,87 @@ TEST_F(CThisScenarioPanelTest, CoupledControlsGiveTheirCombinedSettings)
 
         c.check(m_scenario->Properties);
         EXPECT_TRUE(Messages().empty());
+    }
+}
+
+// Every check box below parent, depth first.
+void CollectCheckBoxes(const TWinControl* parent, std::vector<TCheckBox*>& boxes)
+{
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* control = parent->Controls(i);
+        if (auto* box = dynamic_cast<TCheckBox*>(control))
+            boxes.push_back(box);
+        else if (auto* inner = dynamic_cast<const TWinControl*>(control))
+            CollectCheckBoxes(inner, boxes);
+    }
+}
+
+struct CheckBoxCase {
+    const char* box;
+    std::function<int(const CThisProperties&)> field;
+};
+
+// A check box added to the panel must be read into the record (or listed as unread here).
+TEST_F(CThisScenarioPanelTest, EveryCheckBoxOfThePanelReachesTheRecord)
+{
+    const CheckBoxCase cases[] = {
+        { "MirvelCkPoziom", [](const CThisProperties& p) { return int(p.Poziomy); } },
+        { "MirvelCkCzasTreningu", [](const CThisProperties& p) { return p.CzasTreningu; } },
+        { "MirvelCkCzasReakcji", [](const CThisProperties& p) { return p.CzasReakcji; } },
+        { "MirvelCkLiczbaPoprawek", [](const CThisProperties& p) { return p.LiczbaPoprawek; } },
+        { "MirvelCkKlawiatura", [](const CThisProperties& p) { return int(p.Klawiatura); } },
+        { "MirvelCkPanel", [](const CThisProperties& p) { return int(p.Panel); } },
+        { "MirvelCkMysz", [](const CThisProperties& p) { return int(p.Mysz); } },
+        { "MirvelCkEkran", [](const CThisProperties& p) { return int(p.Ekran); } },
+        { "MirvelCkInformacjaWzrokowa",
+            [](const CThisProperties& p) { return int(p.InformacjaWzrokowa); } },
+        { "MirvelCkInformacjaSluchowa",
+            [](const CThisProperties& p) { return int(p.InformacjaSluchowa); } },
+        { "MirvelCkInformacjaZmianyPoziomu",
+            [](const CThisProperties& p) { return int(p.InformacjaZmianyPoziomu); } },
+        { "MirvelCkBrakujaceLitery", [](const CThisProperties& p) { return int(p.BrakujaceLit); } },
+        { "MirvelCkLiteryNaEkranie", [](const CThisProperties& p) { return int(p.Litery); } },
+        { "MirvelCkBrakujaceSamogloski",
+            [](const CThisProperties& p) { return int(p.Samogloski); } },
+        { "MirvelCkRozsypankaLiterowa",
+            [](const CThisProperties& p) { return int(p.Rozsypanka); } },
+        { "MirvelCkPierwszaLitera", [](const CThisProperties& p) { return int(p.PierwszaLit); } },
+        { "MirvelCkBezokolicznik", [](const CThisProperties& p) { return int(p.Bezokolicznik); } },
+        { "MirvelCkUsunBezCofniecia",
+            [](const CThisProperties& p) { return int(p.PlynneKasowanie); } },
+    };
+    // Coupled to CkPoziom by its click handler; the engine reads CkPoziom alone.
+    const AnsiString unread = "MirvelCkPoziomMaterial";
+    const auto readWith = [&](const char* flipped) {
+        m_panel = std::make_unique<TMirvelPanelForm>(Application);
+        m_scenario->SetPanelForm(m_panel.get());
+        m_scenario->Properties = CThisProperties();
+        std::vector<TCheckBox*> boxes;
+        CollectCheckBoxes(m_panel->Panel_Mirvel, boxes);
+        for (TCheckBox* box : boxes) {
+            if (flipped && box->Name() == flipped) {
+                box->OnClick = nullptr; // Quietly: no coupled box follows.
+                box->SetChecked(!box->Checked());
+            }
+        }
+        m_scenario->PropertiesFromForm();
+        return boxes;
+    };
+
+    for (TCheckBox* box : readWith(nullptr)) {
+        SCOPED_TRACE(box->Name().c_str());
+        const bool listed = std::any_of(std::begin(cases), std::end(cases),
+            [&](const CheckBoxCase& c) { return box->Name() == c.box; });
+        EXPECT_TRUE(listed || box->Name() == unread);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        readWith(nullptr);
+        const int untouched = c.field(m_scenario->Properties);
+
+        readWith(c.box);
+
+        EXPECT_NE(c.field(m_scenario->Properties), untouched);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "tests/platform/GfxFixtures.h"
+#include "tests/support/GfxFixtures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -181,20 +181,6 @@ Bytes WavFile(int formatTag, int channels, int rate, int bits, int blockAlign,
 Bytes PcmWav(int channels, int rate, int bits, std::size_t dataBytes)
 {
     return WavFile(1, channels, rate, bits, channels * bits / 8, dataBytes);
-}
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "mirvel-gfx-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes)

@@ -16,7 +16,7 @@ public:
     TestFolder()
     {
         std::string pattern
-            = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
+            = (std::filesystem::temp_directory_path() / "test-folder-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             m_root = pattern;
     }
@@ -44,6 +44,8 @@ public:
     {
         return AnsiString::FromUtf8((relative.empty() ? m_root : Native(relative)).string());
     }
+    // The native path of a name that is already UTF-8, as the platform's own tests name files.
+    std::string File(const std::string& utf8Name) const { return (m_root / utf8Name).string(); }
 
     // Writes bytes to relative, creating the folders on the way.
     void Write(std::string_view relative, std::string_view bytes) const

@@ -8,8 +8,8 @@
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"
 #include "platform/TScreen.h"
-#include "tests/engine/TestFolder.h"
 #include "tests/form/FormFixture.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

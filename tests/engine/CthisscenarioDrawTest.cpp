@@ -1,7 +1,7 @@
 #include "engine/Cthisscenario.h"
 #include "platform/Random.h"
-#include "tests/engine/HostTest.h"
 #include "tests/engine/ScenarioDriver.h"
+#include "tests/support/HostTest.h"
 
 #include <set>
 #include <string>
