@@ -265,9 +265,13 @@ private:
     void demoRight();
     void demoDown();
     void demoPress();
+    // Lays the control strip out for its present size, with the buttons wired to the form.
+    void buildStrip();
 
     FormLayoutView m_layoutView { *this };
     bool m_cellsReady { false }; // createCells made every cell; FormClose freed them.
+    int m_stripBuiltWidth { 0 }; // The size the strip's buttons were laid out for; 0: not yet.
+    int m_stripBuiltHeight { 0 };
     TCursor m_screenCursor { crDefault }; // The screen's cursor before the form was shown.
     bool m_cellCreationFails { false };
 };

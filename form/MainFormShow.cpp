@@ -61,6 +61,8 @@ void TMirvelMainForm::FormShow(TObject*)
     SetColor(kFormColour);
     ControlStrip = new ControlPanel(Owner(), DataFilePath());
     ControlStrip->SetParent(this);
+    m_stripBuiltWidth = 0;
+    m_stripBuiltHeight = 0;
     // Before the cells: a training that closes for want of them reports its own start.
     SessionStart = Time();
     Scenario.resetSession();
@@ -80,25 +82,7 @@ void TMirvelMainForm::FormShow(TObject*)
         SetWindowState(wsMaximized);
     InputBlocked = false;
 
-    ControlStrip->SetWidth(ClientWidth());
-    ControlStrip->SetHeight(ClientHeight() / 8);
-    ControlStrip->SetTop(ClientHeight() - ControlStrip->Height());
-    ControlStrip->Hide();
-    ControlStrip->setInfoMode(settings.InfoPanelMode);
-    const bool dial = MirvelPanelForm && MirvelPanelForm->CkCzasReakcji
-        && MirvelPanelForm->CkCzasReakcji->Checked();
-    ControlStrip->buildLayout(kStripLayout, false, dial,
-        dial ? kButtonsWithDialPercent : kButtonsWithoutDialPercent, true, true);
-    ControlStrip->setCursorAll(Cursor());
-    ControlStrip->setInfoText(1, "Mirvel");
-    ControlStrip->setCaptionColors(kCaptionColour);
-    ControlStrip->setButtonsColor(kButtonColour);
-    ControlStrip->setButtonsBorderWidth(kButtonBorderPx);
-    ControlStrip->setButtonClick(kButtonSlotTak, [this](TObject* s) { PTakClick(s); });
-    ControlStrip->setButtonClick(kButtonSlotNie, [this](TObject* s) { PNieClick(s); });
-    ControlStrip->setButtonClick(kButtonSlotGotowe, [this](TObject* s) { PGotoweClick(s); });
-    ControlStrip->showResult(kNoBanner);
-    ControlStrip->Show();
+    buildStrip();
 
     Tempo = settings.Szybkosc;
     StartLevel = settings.Poziom + 1;
@@ -119,12 +103,43 @@ void TMirvelMainForm::FormShow(TObject*)
 void TMirvelMainForm::FormResize(TObject*)
 {
     layoutForm();
+    const bool stripBuilt = ControlStrip && m_stripBuiltWidth > 0;
+    if (stripBuilt
+        && (ControlStrip->Width() != m_stripBuiltWidth
+            || ControlStrip->Height() != m_stripBuiltHeight))
+        buildStrip();
     // Whatever task was on screen is dropped; the intro's countdown shows the next one, which
     // takes keys again even after the training time ran out.
     if (Visible() && !LoadFailed) {
         Scenario.Task.State = tsIntro;
         InputBlocked = false;
     }
+}
+
+// The strip is laid out for its size once: a window of a new size gets it laid out anew.
+void TMirvelMainForm::buildStrip()
+{
+    ControlStrip->SetWidth(ClientWidth());
+    ControlStrip->SetHeight(ClientHeight() / 8);
+    ControlStrip->SetTop(ClientHeight() - ControlStrip->Height());
+    ControlStrip->Hide();
+    ControlStrip->setInfoMode(Scenario.Properties.InfoPanelMode);
+    const bool dial = MirvelPanelForm && MirvelPanelForm->CkCzasReakcji
+        && MirvelPanelForm->CkCzasReakcji->Checked();
+    ControlStrip->buildLayout(kStripLayout, false, dial,
+        dial ? kButtonsWithDialPercent : kButtonsWithoutDialPercent, true, true);
+    ControlStrip->setCursorAll(Cursor());
+    ControlStrip->setInfoText(1, "Mirvel");
+    ControlStrip->setCaptionColors(kCaptionColour);
+    ControlStrip->setButtonsColor(kButtonColour);
+    ControlStrip->setButtonsBorderWidth(kButtonBorderPx);
+    ControlStrip->setButtonClick(kButtonSlotTak, [this](TObject* s) { PTakClick(s); });
+    ControlStrip->setButtonClick(kButtonSlotNie, [this](TObject* s) { PNieClick(s); });
+    ControlStrip->setButtonClick(kButtonSlotGotowe, [this](TObject* s) { PGotoweClick(s); });
+    ControlStrip->showResult(kNoBanner);
+    ControlStrip->Show();
+    m_stripBuiltWidth = ControlStrip->Width();
+    m_stripBuiltHeight = ControlStrip->Height();
 }
 
 void TMirvelMainForm::createCells()

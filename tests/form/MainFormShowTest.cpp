@@ -142,3 +142,20 @@ TEST_F(MainFormShowTest, OnATouchScreenThePointerIsHiddenFromTheStart)
     EXPECT_EQ(Screen->Cursor(), crNone);
     Screen->SetCursor(before);
 }
+
+// A window made larger during a task: the strip's buttons follow the strip, as they stand when
+// a training starts at that size.
+TEST_F(MainFormShowTest, AResizeLaysTheStripsButtonsOutForTheNewSize)
+{
+    StartTask({});
+    const ControlPanel& strip = *m_form->ControlStrip;
+    ASSERT_EQ(strip.ButtonSlots[kSlotGotowe]->Left(), 439);
+
+    m_form->SetBounds(0, 0, 1366, 900);
+
+    EXPECT_EQ(strip.BoundsRect(), Bounds(0, 788, 1366, 112));
+    const ControlButton* gotowe = strip.ButtonSlots[kSlotGotowe];
+    ASSERT_NE(gotowe, nullptr);
+    EXPECT_EQ(gotowe->Left(), 586);
+    EXPECT_EQ(gotowe->Width(), 195);
+}
