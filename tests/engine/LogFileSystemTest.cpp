@@ -1,8 +1,8 @@
 // The log against a file system that is not what it seems: a FIFO or a link in place of today's
 // file, linked folders, a write that fails.
 #include "engine/Log.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HostTest.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/TApplication.h"
 #include "platform/TScreen.h"
-#include "tests/support/TestFolder.h"
 #include "tests/form/FormFixture.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

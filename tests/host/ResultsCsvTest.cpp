@@ -1,8 +1,8 @@
 #include "host/ResultsCsv.h"
 
 #include "platform/Cp1250.h"
-#include "tests/support/TestFolder.h"
 #include "tests/host/ResultsFixture.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
