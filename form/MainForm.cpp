@@ -232,7 +232,8 @@ void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
     TimerSec->SetEnabled(false);
     closeTraining();
     freeTrainingControls();
-    Screen->SetCursor(m_screenCursor);
+    if (Screen)
+        Screen->SetCursor(m_screenCursor);
 }
 
 void TMirvelMainForm::freeTrainingControls()

@@ -49,7 +49,9 @@ AnsiString DataFilePath()
 
 void TMirvelMainForm::FormShow(TObject*)
 {
-    m_screenCursor = Screen->Cursor(); // A touch screen's training hides it; FormClose restores.
+    // A touch screen's training hides the cursor and FormClose gives it back; a host may have
+    // handed over no screen object.
+    m_screenCursor = Screen ? Screen->Cursor() : crDefault;
     if (LoadFailed) {
         Close();
         return;
@@ -96,7 +98,7 @@ void TMirvelMainForm::FormShow(TObject*)
     TimerSec->SetEnabled(true);
     if (settings.InformacjaSluchowa)
         Scenario.DataFile.playSound("Proszę wpisać brakujące litery.wav", SND_ASYNC, false);
-    if (settings.Ekran)
+    if (settings.Ekran && Screen)
         Screen->SetCursor(crNone);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/TApplication.h"
+#include "platform/TCheckBox.h"
 #include "platform/TScreen.h"
 #include "tests/form/FormFixture.h"
 #include "tests/support/TestFolder.h"
@@ -114,6 +115,14 @@ const Order kOrders[] = {
                     == 0,
                 14);
             Check(m.ExerForm() == nullptr && m.PropForm() == nullptr, 16);
+        },
+        true },
+    { "initialise without a screen object, then train",
+        [](Module& m, HeadlessBackend& backend) {
+            Check(m.Initialize(Application, nullptr) == 0, 10);
+            m.PropForm()->CkEkran->SetChecked(true); // A touch screen hides the cursor.
+            Check(Train(m, backend, [] {}) == 0, 14);
+            m.Finalize();
         },
         true },
     { "unload without finalising",
