@@ -116,7 +116,7 @@ SavedGlobals* g_saved = nullptr;
 FormWatch* g_formWatch = nullptr;
 // The host may call in any order. During a training (inside ShowExerForm, the results callback
 // included) the forms must stay: a FinalizeScriptForms then waits until the training is over.
-int g_trainings = 0;
+bool g_training = false;
 bool g_finalizeWaiting = false;
 // When no application object stood in the global, the module makes its own to create the
 // exercise form with (and a screen object alongside); FinalizeScriptForms deletes them.
@@ -228,13 +228,14 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
 
 namespace {
 
-// Counts the training in progress; the FinalizeScriptForms that waited runs when it ends.
+// Marks the training in progress; the FinalizeScriptForms that waited runs when it ends.
 class TrainingScope {
 public:
-    TrainingScope() { ++g_trainings; }
+    TrainingScope() { g_training = true; }
     ~TrainingScope()
     {
-        if (--g_trainings == 0 && g_finalizeWaiting) {
+        g_training = false;
+        if (g_finalizeWaiting) {
             g_finalizeWaiting = false;
             FinalizeScriptForms();
         }
@@ -247,8 +248,8 @@ public:
 
 int ShowExerForm(long value1, long value2) noexcept
 {
-    // One training at a time, and none once the host has asked to finalise.
-    if (!MirvelMainForm || !MirvelPanelForm || g_trainings > 0 || g_finalizeWaiting)
+    // One training at a time: a finalise asked for during it frees the forms when it ends.
+    if (!MirvelMainForm || !MirvelPanelForm || g_training)
         return -1;
     const TrainingScope training;
     try {
@@ -288,7 +289,7 @@ TPanel* GetPanelAddress() noexcept
 
 void FinalizeScriptForms() noexcept
 {
-    if (g_trainings > 0) {
+    if (g_training) {
         g_finalizeWaiting = true; // The forms are in use until ShowExerForm returns.
         return;
     }
