@@ -1,11 +1,12 @@
 #include "host/ResultsReport.h"
 
+#include "host/HostOptions.h"
 #include "host/SettingsSnapshot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -36,13 +37,9 @@ bool IsSet(const std::vector<SnapshotSetting>& settings, const char* name)
 std::optional<int> LevelSetting(const std::vector<SnapshotSetting>& settings, const char* name)
 {
     const std::string* text = FindSetting(settings, name);
-    int level = 0;
-    if (!text || text->empty())
+    if (!text)
         return std::nullopt;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), level);
-    if (ec != std::errc() || end != text->data() + text->size())
-        return std::nullopt;
-    return level;
+    return TryNumber(*text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 // The materials that the levels low..high, counted over all material from 1, lie in.
