@@ -1,5 +1,6 @@
 #include "host/HostForm.h"
 
+#include "host/ResultsReport.h"
 #include "platform/SysUtils.h"
 #include "platform/TButton.h"
 #include "platform/TFont.h"
@@ -21,7 +22,6 @@ constexpr int kButtonHeight = 32;
 constexpr int kStatusHeight = 48;
 constexpr int kResultsGap = 6;
 constexpr TColor kErrorColour = clMaroon;
-constexpr const char* kResultsHeader = "Wyniki treningów (wynik od -100 do 100)";
 
 } // namespace
 
@@ -68,7 +68,7 @@ HostForm::HostForm(TComponent* AOwner)
     m_resultsHeader = new TLabel(this);
     m_resultsHeader->SetParent(m_resultsBox);
     m_resultsHeader->SetWordWrap(true);
-    m_resultsHeader->SetCaption(kResultsHeader);
+    m_resultsHeader->SetCaption(AnsiString("Wyniki treningów (") + kScoreRange + ")");
     m_resultsHeader->Font()->SetStyle(TFontStyles() << fsBold);
 
     Arrange();
