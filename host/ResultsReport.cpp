@@ -2,6 +2,7 @@
 
 #include "host/HostOptions.h"
 #include "host/SettingsSnapshot.h"
+#include "platform/SysUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +57,6 @@ AnsiString MaterialsOfLevels(int low, int high)
     return names;
 }
 
-AnsiString Int(long long value)
-{
-    return AnsiString(std::string_view(std::to_string(value)));
-}
-
 AnsiString Decimal(double value, int decimals)
 {
     const std::string text = DecimalText(value, decimals);
@@ -102,8 +98,8 @@ AnsiString Headline(const TRN_RESULTS& r, bool withSeconds)
 
 AnsiString AnswerCounts(const TRN_RESULTS& r)
 {
-    return "dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + ", po czasie "
-        + Int(r.TimeExp) + ", poprawki " + Int(r.Corrections);
+    return "dobrze " + IntToStr(r.Correct) + ", źle " + IntToStr(r.Incorrect) + ", po czasie "
+        + IntToStr(r.TimeExp) + ", poprawki " + IntToStr(r.Corrections);
 }
 
 AnsiString Seconds(float value)
@@ -136,8 +132,8 @@ AnsiString LevelsText(const TRN_RESULTS& record)
     if (record.Total <= 0)
         return "brak odpowiedzi";
     if (record.LevelStart == record.LevelStop)
-        return "poziom " + Int(record.LevelStop);
-    return "od poziomu " + Int(record.LevelStart) + " do " + Int(record.LevelStop);
+        return "poziom " + IntToStr(record.LevelStop);
+    return "od poziomu " + IntToStr(record.LevelStart) + " do " + IntToStr(record.LevelStop);
 }
 
 AnsiString MaterialAndLevels(const HostResults& results)
@@ -216,13 +212,13 @@ std::vector<AnsiString> DescribeResults(const HostResults& results, RecordOf kin
     std::vector<AnsiString> lines {
         "Wyniki treningu: " + Headline(r, true),
         "  " + MaterialAndLevels(results),
-        "  zadania " + Int(r.Total) + ": " + AnswerCounts(r),
+        "  zadania " + IntToStr(r.Total) + ": " + AnswerCounts(r),
         AnsiString("  ") + kScoreRange + ": " + (r.Total > 0 ? Decimal(r.Score, 1) : kNoValue),
-        "  czas pracy " + MinutesText(r.CzasPracy) + ", przerwy " + Int(r.Pauses) + ", czas przerw "
-            + MinutesText(r.PauseTime),
+        "  czas pracy " + MinutesText(r.CzasPracy) + ", przerwy " + IntToStr(r.Pauses)
+            + ", czas przerw " + MinutesText(r.PauseTime),
         "  czasy odpowiedzi: najkrótszy " + answerTime(r.MinTime) + ", najdłuższy "
             + answerTime(r.MaxTime) + ", średni " + answerTime(r.MeanTime),
-        "  wartości hosta " + Int(r.HostValue1) + ", " + Int(r.HostValue2),
+        "  wartości hosta " + IntToStr(r.HostValue1) + ", " + IntToStr(r.HostValue2),
         "  ustawienia: " + AnsiString(std::string_view(results.Props)),
     };
     if (!results.Script.empty())
