@@ -1,5 +1,6 @@
 #include "host/HostForm.h"
 
+#include "host/ResultsReport.h"
 #include "platform/SysUtils.h"
 #include "platform/TButton.h"
 #include "platform/TFont.h"
@@ -21,7 +22,6 @@ constexpr int kButtonHeight = 32;
 constexpr int kStatusHeight = 48;
 constexpr int kResultsGap = 6;
 constexpr TColor kErrorColour = clMaroon;
-constexpr const char* kResultsHeader = "Wyniki treningów (wynik od -100 do 100)";
 
 } // namespace
 
@@ -68,6 +68,7 @@ HostForm::HostForm(TComponent* AOwner)
     m_resultsHeader = new TLabel(this);
     m_resultsHeader->SetParent(m_resultsBox);
     m_resultsHeader->SetWordWrap(true);
+    m_resultsHeader->SetCaption(AnsiString("Wyniki treningów (") + kScoreRange + ")");
     m_resultsHeader->Font()->SetStyle(TFontStyles() << fsBold);
 
     Arrange();
@@ -185,13 +186,7 @@ void HostForm::Arrange()
 
     m_resultsBox->SetBounds(resultsLeft, top, resultsWidth, resultsHeight);
     m_resultsHeader->SetLeft(kResultsGap);
-    const int headerWidth = m_resultsBox->ClientWidth() - 2 * kResultsGap;
-    if (m_resultsHeader->Caption().IsEmpty() || m_resultsHeader->Width() != headerWidth) {
-        // A wrapped label counts its lines when its text is set: set again at the new width.
-        m_resultsHeader->SetWidth(headerWidth);
-        m_resultsHeader->SetCaption(AnsiString());
-        m_resultsHeader->SetCaption(kResultsHeader);
-    }
+    m_resultsHeader->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);
     m_resultsHeader->SetTop(kResultsGap);
     // The newest lines first below the header; what does not fit any more is hidden.
     int y = m_resultsHeader->Top() + m_resultsHeader->Height() + kResultsGap;

@@ -131,8 +131,8 @@ private:
     // The start button: one training, then its results.
     void RunTraining();
     void TakeResults(int showResult);
-    bool AppendResultsLine(const HostResults& results);
-    bool AppendResultsRow(const HostResults& results);
+    // Appends a training's bytes to a results file and says where; a failure goes to Failure().
+    void AppendResults(const fs::path& path, const std::string& bytes);
     // Prints the dialogs the headless screen answered since the last call: the module's own
     // reports of what went wrong.
     void ReportDialogs();
@@ -377,34 +377,20 @@ void HostSession::TakeResults(int showResult)
             DescribeResults(results, m_driver ? RecordOf::Demonstration : RecordOf::Training))
             m_out << line.ToUtf8() << "\n";
         m_form->AddResults(ResultsSummary(results));
-        if (AppendResultsLine(results))
-            m_out << AnsiString("Zapisano w ").ToUtf8() << m_resultsPath.string() << "\n";
-        if (AppendResultsRow(results))
-            m_out << AnsiString("Zapisano w ").ToUtf8() << m_csvPath.string() << "\n";
+        AppendResults(m_resultsPath, ResultsJsonLine(results) + "\n");
+        AppendResults(m_csvPath, ResultsCsvBytes(results, TryReadCsvHeader(m_csvPath.string())));
     }
     m_out.flush();
     m_inbox.clear();
 }
 
-bool HostSession::AppendResultsLine(const HostResults& results)
+void HostSession::AppendResults(const fs::path& path, const std::string& bytes)
 {
     // All or nothing: a record cut short by a full disk would glue onto the next one.
-    if (!TryAppendWhole(m_resultsPath.string(), ResultsJsonLine(results) + "\n")) {
-        Failure(
-            "Nie można zapisać wyników w " + AnsiString::FromUtf8(m_resultsPath.string()) + ".");
-        return false;
-    }
-    return true;
-}
-
-bool HostSession::AppendResultsRow(const HostResults& results)
-{
-    const std::string path = m_csvPath.string();
-    if (!TryAppendWhole(path, ResultsCsvBytes(results, TryReadCsvHeader(path)))) {
-        Failure("Nie można zapisać wyników w " + PathText(m_csvPath) + ".");
-        return false;
-    }
-    return true;
+    if (TryAppendWhole(path.string(), bytes))
+        m_out << AnsiString("Zapisano w ").ToUtf8() << path.string() << "\n";
+    else
+        Failure("Nie można zapisać wyników w " + PathText(path) + ".");
 }
 
 void HostSession::ReportDialogs()

@@ -159,8 +159,12 @@ std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvR
 std::optional<CsvRow> TryReadCsvHeader(const std::string& nativePath)
 {
     std::error_code error;
-    if (!std::filesystem::exists(nativePath, error))
+    const auto status = std::filesystem::symlink_status(nativePath, error);
+    if (!std::filesystem::exists(status))
         return std::nullopt;
+    // Opening a FIFO to read would wait for a writer; the append then refuses what is no file.
+    if (!std::filesystem::is_regular_file(status))
+        return CsvRow {};
     std::ifstream file(nativePath, std::ios::binary);
     if (!file)
         return CsvRow {};

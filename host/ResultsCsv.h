@@ -22,7 +22,7 @@ using CsvRow = std::vector<std::string>;
 std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvRow>& fileColumns);
 
 // The header of the CSV file at a native path: nullopt when there is no file or it is empty (a
-// new file); no columns when it cannot be read.
+// new file); no columns when it cannot be read or is no regular file (never waiting on a FIFO).
 std::optional<CsvRow> TryReadCsvHeader(const std::string& nativePath);
 
 // The rows of CSV text as ResultsCsvBytes writes it: a leading byte-order mark skipped, cells

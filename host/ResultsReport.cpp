@@ -1,11 +1,13 @@
 #include "host/ResultsReport.h"
 
+#include "host/HostOptions.h"
 #include "host/SettingsSnapshot.h"
+#include "platform/SysUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -36,13 +38,9 @@ bool IsSet(const std::vector<SnapshotSetting>& settings, const char* name)
 std::optional<int> LevelSetting(const std::vector<SnapshotSetting>& settings, const char* name)
 {
     const std::string* text = FindSetting(settings, name);
-    int level = 0;
-    if (!text || text->empty())
+    if (!text)
         return std::nullopt;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), level);
-    if (ec != std::errc() || end != text->data() + text->size())
-        return std::nullopt;
-    return level;
+    return TryNumber(*text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 // The materials that the levels low..high, counted over all material from 1, lie in.
@@ -57,11 +55,6 @@ AnsiString MaterialsOfLevels(int low, int high)
         first = last + 1;
     }
     return names;
-}
-
-AnsiString Int(long long value)
-{
-    return AnsiString(std::string_view(std::to_string(value)));
 }
 
 AnsiString Decimal(double value, int decimals)
@@ -105,8 +98,8 @@ AnsiString Headline(const TRN_RESULTS& r, bool withSeconds)
 
 AnsiString AnswerCounts(const TRN_RESULTS& r)
 {
-    return "dobrze " + Int(r.Correct) + ", źle " + Int(r.Incorrect) + ", po czasie "
-        + Int(r.TimeExp) + ", poprawki " + Int(r.Corrections);
+    return "dobrze " + IntToStr(r.Correct) + ", źle " + IntToStr(r.Incorrect) + ", po czasie "
+        + IntToStr(r.TimeExp) + ", poprawki " + IntToStr(r.Corrections);
 }
 
 AnsiString Seconds(float value)
@@ -139,8 +132,8 @@ AnsiString LevelsText(const TRN_RESULTS& record)
     if (record.Total <= 0)
         return "brak odpowiedzi";
     if (record.LevelStart == record.LevelStop)
-        return "poziom " + Int(record.LevelStop);
-    return "od poziomu " + Int(record.LevelStart) + " do " + Int(record.LevelStop);
+        return "poziom " + IntToStr(record.LevelStop);
+    return "od poziomu " + IntToStr(record.LevelStart) + " do " + IntToStr(record.LevelStop);
 }
 
 AnsiString MaterialAndLevels(const HostResults& results)
@@ -219,13 +212,13 @@ std::vector<AnsiString> DescribeResults(const HostResults& results, RecordOf kin
     std::vector<AnsiString> lines {
         "Wyniki treningu: " + Headline(r, true),
         "  " + MaterialAndLevels(results),
-        "  zadania " + Int(r.Total) + ": " + AnswerCounts(r),
+        "  zadania " + IntToStr(r.Total) + ": " + AnswerCounts(r),
         AnsiString("  ") + kScoreRange + ": " + (r.Total > 0 ? Decimal(r.Score, 1) : kNoValue),
-        "  czas pracy " + MinutesText(r.CzasPracy) + ", przerwy " + Int(r.Pauses) + ", czas przerw "
-            + MinutesText(r.PauseTime),
+        "  czas pracy " + MinutesText(r.CzasPracy) + ", przerwy " + IntToStr(r.Pauses)
+            + ", czas przerw " + MinutesText(r.PauseTime),
         "  czasy odpowiedzi: najkrótszy " + answerTime(r.MinTime) + ", najdłuższy "
             + answerTime(r.MaxTime) + ", średni " + answerTime(r.MeanTime),
-        "  wartości hosta " + Int(r.HostValue1) + ", " + Int(r.HostValue2),
+        "  wartości hosta " + IntToStr(r.HostValue1) + ", " + IntToStr(r.HostValue2),
         "  ustawienia: " + AnsiString(std::string_view(results.Props)),
     };
     if (!results.Script.empty())

@@ -66,6 +66,15 @@ void TLabel::TextChanged()
     TGraphicControl::TextChanged();
 }
 
+void TLabel::Resized()
+{
+    TGraphicControl::Resized();
+    // A new width wraps the block into other lines. The height this sets resizes once more, to
+    // no further change.
+    if (m_wordWrap)
+        AdjustBounds();
+}
+
 void TLabel::AdjustBounds()
 {
     if (!m_autoSize)

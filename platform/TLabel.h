@@ -4,8 +4,9 @@
 
 // A line (or, with WordWrap, a block) of text. With AutoSize on, Width and Height follow the
 // caption and the font at once, even while hidden or without a parent, so code can measure text
-// with a label. Captions are drawn literally ("&" is no accelerator mark). Opaque labels fill their
-// rectangle with Color first; ParentColor is on by default.
+// with a label; a wrapped block keeps its Width and takes the Height its lines need there. Captions
+// are drawn literally ("&" is no accelerator mark). Opaque labels fill their rectangle with Color
+// first; ParentColor is on by default.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
@@ -27,6 +28,7 @@ protected:
     void Paint() override;
     void FontChanged() override;
     void TextChanged() override;
+    void Resized() override;
 
 private:
     void AdjustBounds();

@@ -57,7 +57,9 @@ printf '%s\n' start 'wait 7000' 'key ctrl+F11' 'wait 20000' 'key Escape' 'wait 3
 ASAN_OPTIONS=detect_leaks=0:exitcode=99 SDL_AUDIODRIVER=dummy timeout 600 \
     xvfb-run -a build-asan/bin/mirvel-host --script "$host_run/training.txt" --virtual-clock \
     --results "$host_run/window.jsonl"
-[ -s "$host_run/headless.jsonl" ] && [ -s "$host_run/window.jsonl" ]
+# Each check a command of its own: set -e overlooks a failure before the last "&&" of a list.
+test -s "$host_run/headless.jsonl"
+test -s "$host_run/window.jsonl"
 
 step "end-to-end trainings under valgrind memcheck"
 timeout 900 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite -q \

@@ -14,17 +14,17 @@
 
 namespace detail {
 
-// The largest picture a decoder accepts: a broken header must not ask for gigabytes. A side
-// stays within what a cairo image surface can hold, so that a picture that passes here is never
-// refused later by the surface (which would raise another error than the decoders' own).
-constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
-constexpr int kMaxPictureSide = 32767;
-
+// The largest picture a decoder accepts: a broken header must not ask for gigabytes. Besides the
+// caller's limit, a picture stays within PictureLimit's defaults, what a cairo image surface can
+// hold, so that a picture that passes here is never refused later by the surface (which would
+// raise another error than the decoders' own).
 inline bool PictureSizeAllowed(long long width, long long height, const PictureLimit& limit)
 {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
-        && width * height <= kMaxPicturePixels && width <= limit.MaxWidth
-        && height <= limit.MaxHeight && width * height <= limit.MaxPixels;
+    constexpr PictureLimit kSurfaceLimit;
+    const auto within = [width, height](const PictureLimit& l) {
+        return width <= l.MaxWidth && height <= l.MaxHeight && width * height <= l.MaxPixels;
+    };
+    return width > 0 && height > 0 && within(kSurfaceLimit) && within(limit);
 }
 
 // Row y of the surface's pixels (0xAARRGGBB words); call Finish() once all rows are written.

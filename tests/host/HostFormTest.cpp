@@ -127,4 +127,22 @@ TEST_F(HostFormScreenTest, TheResultsHeaderWrapsAboveTheEntries)
     EXPECT_GT(entry->Top(), header->Top() + header->Height());
 }
 
+// A results entry added in a wide window is wrapped again when the window narrows: its lines
+// stay whole and the next entry stands below them.
+TEST_F(HostFormScreenTest, TheEntriesWrapAgainWhenTheWindowNarrows)
+{
+    m_host.SetBounds(0, 0, 1600, 600);
+    m_host.AddResults("pierwszy wpis z tekstem dłuższym niż wąska lista wyników okna");
+    m_host.AddResults("drugi");
+    const TLabel* first = LabelStarting(m_host, "1. pierwszy");
+    const TLabel* second = LabelStarting(m_host, "2. drugi");
+    ASSERT_TRUE(first && second);
+    const int wideHeight = first->Height();
+
+    m_host.SetBounds(0, 0, 800, 600);
+
+    EXPECT_GT(first->Height(), wideHeight);
+    EXPECT_GT(first->Top(), second->Top() + second->Height());
+}
+
 } // namespace

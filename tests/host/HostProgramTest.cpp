@@ -347,6 +347,21 @@ TEST_F(HostProgramTest, AFifoAsTheResultsFileIsRefusedAtOnce)
     EXPECT_NE(run.err.find("--results wyniki: not a regular file"), std::string::npos) << run.err;
 }
 
+// The spreadsheet file's place follows the results file's, where no option checked it: a FIFO
+// there fails the run at once instead of blocking it after the training.
+TEST_F(HostProgramTest, AFifoInThePlaceOfTheSpreadsheetFileFailsTheRunWithoutBlocking)
+{
+    Install("libhost_fake_module.so");
+    ASSERT_EQ(::mkfifo(In("results.csv").c_str(), 0600), 0);
+
+    const ProgramRun run = Start("--headless --demo 1", "", "timeout 60");
+
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w w"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Lines(ReadText(In("results.jsonl"))), std::vector<std::string> { kFakeResultsLine });
+}
+
 struct Refusal {
     const char* name;
     const char* moduleFile; // Installed as the module; null: none.

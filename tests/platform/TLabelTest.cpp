@@ -69,6 +69,23 @@ TEST_F(TLabelTest, ARightJustifiedLabelKeepsItsRightEdge)
     EXPECT_LT(label.Left(), 200);
 }
 
+TEST_F(TLabelTest, AWrappedLabelTakesTheLinesOfItsNewWidth)
+{
+    const int lineHeight = 12;
+    label.SetWordWrap(true);
+    label.SetWidth(400);
+    label.SetCaption("jeden dwa trzy cztery pięć");
+    ASSERT_EQ(label.Height(), lineHeight);
+
+    label.SetWidth(40);
+    const int narrow = label.Height();
+    label.SetWidth(400);
+
+    EXPECT_GE(narrow, 3 * lineHeight);
+    EXPECT_EQ(label.Height(), lineHeight);
+    EXPECT_EQ(label.Width(), 400);
+}
+
 TEST_F(TLabelTest, LineBreaksAndTabsAreLaidOut)
 {
     label.SetCaption("Odp.\tdobre: 3\nOdp.\tbłędne: 1");
