@@ -55,8 +55,9 @@ constexpr Range kPictographs[] = {
     { 0x1F900, 0x1F9FF },
     { 0x1FA70, 0x1FAFF },
 };
-// Pictographs among those that the font draws with letters or digits on them.
+// Pictographs among those that the font draws with letters, digits or ideographs on them.
 constexpr char32_t kLettered[] = {
+    0x1F004, // mahjong tile with an ideograph
     0x1F39F, // admission tickets
     0x1F3B0, // slot machine
     0x1F3B1, // billiard ball "8"
@@ -68,8 +69,10 @@ constexpr char32_t kLettered[] = {
     0x1F3EA, // shop open "24" hours
     0x1F4C5, // calendar
     0x1F4C6, // tear-off calendar
+    0x1F4DF, // pager showing digits
     0x1F5D3, // spiral calendar
     0x1F6BE, // water closet
+    0x1F9E7, // red envelope with an ideograph
 };
 constexpr Range kSkinTones { 0x1F3FB, 0x1F3FF };
 constexpr Range kFlagLetters { 0x1F1E6, 0x1F1FF }; // A pair of them is a country's flag.
