@@ -62,6 +62,10 @@ const Refusal kRefusals[] = {
     { "an element enlarged more than twice", u8"kot_je: 🐈@50,50,54\n", "at most 53" },
     { "two numbers", u8"kot_je: 🐈@50,50\n", "\"@50,50\" is not x,y,size" },
     { "a word in the placement", u8"kot_je: 🐈@50,50,big\n", "is not x,y,size" },
+    { "four numbers", u8"kot_je: 🐈@50,50,30,1\n", "\"@50,50,30,1\" is not x,y,size" },
+    { "an empty number", u8"kot_je: 🐈@50,,30\n", "\"@50,,30\" is not x,y,size" },
+    { "a name outside Windows-1250", u8"kot_je: 🐈\nкот: 🐈\n",
+        "\" has letters outside Windows-1250" },
     { "CR LF", u8"kot_je: 🐈\r\n", "scenes.txt:5: the line ends in CR LF" },
 };
 

@@ -181,19 +181,16 @@ std::optional<double> TryPercent(std::string_view text)
 Placement ParsePlacement(std::string_view text, const LineError& error)
 {
     std::vector<double> numbers;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
+    for (std::size_t from = 0, comma = 0; comma != std::string_view::npos; from = comma + 1) {
+        comma = text.find(',', from);
         const std::optional<double> value = TryPercent(text.substr(from, comma - from));
-        if (!value)
+        if (!value) {
+            numbers.clear(); // One part that is no number spoils the placement.
             break;
+        }
         numbers.push_back(*value);
-        if (comma == std::string_view::npos)
-            break;
-        from = comma + 1;
     }
-    if (numbers.size() != 3 || from > text.size() || text.find(',', from) != std::string_view::npos
-        || !TryPercent(text.substr(from)))
+    if (numbers.size() != 3)
         error.Raise("the placement \"@" + std::string(text) + "\" is not x,y,size");
     const Placement place { numbers[0], numbers[1], numbers[2] };
     if (place.X > 100 || place.Y > 100)
@@ -262,8 +259,8 @@ std::vector<Scene> ParseScenes(const std::string& text, const std::string& fileN
         const std::vector<std::string> name = SplitAtBlanks(line.substr(0, colon));
         if (name.size() != 1)
             error.Raise("the picture name before \":\" must be one word, blanks written as \"_\"");
-        if (!TryDecodeUtf8(name.front())
-            || Cp1250::ToUtf8(Cp1250::FromUtf8(name.front())) != name.front())
+        // Bytes that are no UTF-8 become "?" on the way and fail the comparison too.
+        if (Cp1250::ToUtf8(Cp1250::FromUtf8(name.front())) != name.front())
             error.Raise(
                 "the picture name \"" + name.front() + "\" has letters outside Windows-1250");
         Scene scene { AnsiString::FromUtf8(name.front()), {}, lineNo };
