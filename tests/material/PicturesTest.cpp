@@ -133,7 +133,7 @@ TEST_F(PictureEntriesTest, EveryCardShowsAColourfulSceneOnAPlainBackground)
         EXPECT_FALSE(Differs(card.Pixel(last, last), background));
         EXPECT_GT(
             drawn, 300); // Of 16384 points; pale emoji (clouds) on their pale card count little.
-        EXPECT_GT(vivid, 100);
+        EXPECT_GT(vivid, 150); // Three pale clouds alone give about 130.
     }
 }
 

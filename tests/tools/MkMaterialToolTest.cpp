@@ -43,6 +43,9 @@ const Refusal kRefusals[] = {
     { "a keycap", u8"kot_je: 🐈 3️⃣\n", "(U+0033 U+FE0F U+20E3) is no emoji" },
     { "an emoji made of letters", u8"kot_je: 🆗 🐈\n", "(U+1F197) is no emoji" },
     { "an emoji with digits on it", u8"kot_je: 🐈 🏪\n", "(U+1F3EA) is no emoji" },
+    { "a pager showing digits", u8"kot_je: 🐈 📟\n", "(U+1F4DF) is no emoji" },
+    { "a mahjong tile with an ideograph", u8"kot_je: 🀄 🐈\n", "(U+1F004) is no emoji" },
+    { "a red envelope with an ideograph", u8"kot_je: 🐈 🧧\n", "(U+1F9E7) is no emoji" },
     { "a lone flag letter", u8"kot_je: 🐈 🇵\n", "(U+1F1F5) is no emoji" },
     { "a sequence the font lacks", u8"kot_je: 🐈‍🚀\n",
         "line 5: the emoji font cannot show U+1F408 U+200D U+1F680 as one picture" },
@@ -59,6 +62,10 @@ const Refusal kRefusals[] = {
     { "an element enlarged more than twice", u8"kot_je: 🐈@50,50,54\n", "at most 53" },
     { "two numbers", u8"kot_je: 🐈@50,50\n", "\"@50,50\" is not x,y,size" },
     { "a word in the placement", u8"kot_je: 🐈@50,50,big\n", "is not x,y,size" },
+    { "four numbers", u8"kot_je: 🐈@50,50,30,1\n", "\"@50,50,30,1\" is not x,y,size" },
+    { "an empty number", u8"kot_je: 🐈@50,,30\n", "\"@50,,30\" is not x,y,size" },
+    { "a name outside Windows-1250", u8"kot_je: 🐈\nкот: 🐈\n",
+        "\" has letters outside Windows-1250" },
     { "CR LF", u8"kot_je: 🐈\r\n", "scenes.txt:5: the line ends in CR LF" },
 };
 

@@ -23,7 +23,7 @@ constexpr int kLabelHeight = 34;
 constexpr int kCellHeight = kGap + kThumbSide + kLabelHeight;
 constexpr int kLabelPx = 13;
 constexpr int kSmallestLabelPx = 9;
-constexpr TColor kLabelColour = 0x1A1A1A;
+constexpr TColor kLabelColour = 0x1A1A1A; // Near black, softer beside the cards.
 
 int Widest(const TCanvas& canvas, const std::vector<AnsiString>& lines)
 {

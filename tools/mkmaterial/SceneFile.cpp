@@ -55,8 +55,9 @@ constexpr Range kPictographs[] = {
     { 0x1F900, 0x1F9FF },
     { 0x1FA70, 0x1FAFF },
 };
-// Pictographs among those that the font draws with letters or digits on them.
+// Pictographs among those that the font draws with letters, digits or ideographs on them.
 constexpr char32_t kLettered[] = {
+    0x1F004, // mahjong tile with an ideograph
     0x1F39F, // admission tickets
     0x1F3B0, // slot machine
     0x1F3B1, // billiard ball "8"
@@ -68,8 +69,10 @@ constexpr char32_t kLettered[] = {
     0x1F3EA, // shop open "24" hours
     0x1F4C5, // calendar
     0x1F4C6, // tear-off calendar
+    0x1F4DF, // pager showing digits
     0x1F5D3, // spiral calendar
     0x1F6BE, // water closet
+    0x1F9E7, // red envelope with an ideograph
 };
 constexpr Range kSkinTones { 0x1F3FB, 0x1F3FF };
 constexpr Range kFlagLetters { 0x1F1E6, 0x1F1FF }; // A pair of them is a country's flag.
@@ -178,19 +181,16 @@ std::optional<double> TryPercent(std::string_view text)
 Placement ParsePlacement(std::string_view text, const LineError& error)
 {
     std::vector<double> numbers;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
+    for (std::size_t from = 0, comma = 0; comma != std::string_view::npos; from = comma + 1) {
+        comma = text.find(',', from);
         const std::optional<double> value = TryPercent(text.substr(from, comma - from));
-        if (!value)
+        if (!value) {
+            numbers.clear(); // One part that is no number spoils the placement.
             break;
+        }
         numbers.push_back(*value);
-        if (comma == std::string_view::npos)
-            break;
-        from = comma + 1;
     }
-    if (numbers.size() != 3 || from > text.size() || text.find(',', from) != std::string_view::npos
-        || !TryPercent(text.substr(from)))
+    if (numbers.size() != 3)
         error.Raise("the placement \"@" + std::string(text) + "\" is not x,y,size");
     const Placement place { numbers[0], numbers[1], numbers[2] };
     if (place.X > 100 || place.Y > 100)
@@ -259,8 +259,8 @@ std::vector<Scene> ParseScenes(const std::string& text, const std::string& fileN
         const std::vector<std::string> name = SplitAtBlanks(line.substr(0, colon));
         if (name.size() != 1)
             error.Raise("the picture name before \":\" must be one word, blanks written as \"_\"");
-        if (!TryDecodeUtf8(name.front())
-            || Cp1250::ToUtf8(Cp1250::FromUtf8(name.front())) != name.front())
+        // Bytes that are no UTF-8 become "?" on the way and fail the comparison too.
+        if (Cp1250::ToUtf8(Cp1250::FromUtf8(name.front())) != name.front())
             error.Raise(
                 "the picture name \"" + name.front() + "\" has letters outside Windows-1250");
         Scene scene { AnsiString::FromUtf8(name.front()), {}, lineNo };
