@@ -152,6 +152,8 @@ std::vector<Seed> WavSeeds()
         { "pcm16-stereo", Text(gfxtest::PcmWav(2, 22050, 16, 64)) },
         { "ima-adpcm", Text(gfxtest::WavFile(kImaAdpcm, 1, 22050, 4, 256, 512, 505)) },
         { "ms-adpcm", Text(gfxtest::WavFile(kMsAdpcm, 2, 22050, 4, 512, 512, 500)) },
+        { "pcm16-1hz", Text(gfxtest::PcmWav(1, 1, 16, 64)) },
+        { "pcm8-empty", Text(gfxtest::PcmWav(1, 8000, 8, 0)) },
     };
 }
 

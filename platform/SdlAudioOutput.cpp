@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <vector>
 
 struct SdlAudioOutput::Impl {
@@ -16,7 +18,6 @@ struct SdlAudioOutput::Impl {
     std::size_t position { 0 };
 
     static void Callback(void* self, Uint8* stream, int length);
-    bool Convert(const WavSound& sound, std::vector<Uint8>& out) const;
 };
 
 void SdlAudioOutput::Impl::Callback(void* self, Uint8* stream, int length)
@@ -24,47 +25,134 @@ void SdlAudioOutput::Impl::Callback(void* self, Uint8* stream, int length)
     auto* impl = static_cast<Impl*>(self);
     const std::size_t want = static_cast<std::size_t>(length);
     const std::size_t have = std::min(want, impl->samples.size() - impl->position);
-    std::memcpy(stream, impl->samples.data() + impl->position, have);
+    if (have > 0) // An empty sound has no buffer at all.
+        std::memcpy(stream, impl->samples.data() + impl->position, have);
     std::memset(stream + have, impl->spec.silence, want - have);
     impl->position += have;
 }
 
-bool SdlAudioOutput::Impl::Convert(const WavSound& sound, std::vector<Uint8>& out) const
+namespace {
+
+constexpr int kDeviceSampleBytes = 2;
+constexpr int kFormatPcm = 1;
+
+bool RateInBounds(long long rate)
 {
-    SDL_AudioFormat format = sound.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    int channels = sound.Channels;
-    int rate = sound.SampleRate;
-    const Uint8* pcm = sound.Bytes.data() + sound.DataOffset;
-    Uint32 pcmSize = static_cast<Uint32>(sound.DataSize);
+    return rate >= SdlAudioOutput::kMinSampleRate && rate <= SdlAudioOutput::kMaxSampleRate;
+}
+
+// In 64 bits: SDL's own sizes are int, and a low rate multiplies the size by hundreds of
+// thousands. Rounded up, so that it bounds what SDL's resampler makes of the frames.
+bool ConvertedInBounds(long long frames, long long rate, AudioDeviceFormat device)
+{
+    const long long deviceFrames = (frames * device.SampleRate + rate - 1) / rate;
+    return deviceFrames * device.Channels * kDeviceSampleBytes
+        <= static_cast<long long>(SdlAudioOutput::kMaxConvertedBytes);
+}
+
+void PutU32(unsigned char* p, std::size_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+struct SdlFree {
+    void operator()(Uint8* p) const { SDL_free(p); }
+};
+
+// A sound's samples as SDL converts them.
+struct Samples {
+    SDL_AudioFormat format { AUDIO_S16LSB };
+    int channels { 0 };
+    int rate { 0 };
+    const Uint8* data { nullptr };
+    Uint32 size { 0 };
+    std::unique_ptr<Uint8, SdlFree> decoded; // What data points at, for ADPCM.
+};
+
+// ADPCM: SDL's WAV reader decodes both kinds. It believes the data chunk's length and allocates
+// that much before it reads, so it gets a copy ending with the data there is, that length
+// written in.
+bool TryDecode(const WavSound& sound, Samples& samples)
+{
+    constexpr std::size_t kChunkHeader = 8;
+    std::vector<unsigned char> wav(
+        sound.Bytes.begin(), sound.Bytes.begin() + sound.DataOffset + sound.DataSize);
+    PutU32(wav.data() + 4, wav.size() - kChunkHeader);
+    PutU32(wav.data() + sound.DataOffset - 4, sound.DataSize);
+    SDL_AudioSpec spec;
     Uint8* decoded = nullptr;
-    if (sound.FormatTag != 1) {
-        // ADPCM: SDL's WAV reader decodes both kinds.
-        SDL_AudioSpec wavSpec;
-        SDL_RWops* rw
-            = SDL_RWFromConstMem(sound.Bytes.data(), static_cast<int>(sound.Bytes.size()));
-        if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavSpec, &decoded, &pcmSize))
-            return false;
-        format = wavSpec.format;
-        channels = wavSpec.channels;
-        rate = wavSpec.freq;
-        pcm = decoded;
-    }
-    pcmSize -= pcmSize % static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &decoded, &samples.size))
+        return false;
+    samples.decoded.reset(decoded);
+    samples.format = spec.format;
+    samples.channels = spec.channels;
+    samples.rate = spec.freq;
+    samples.data = decoded;
+    return samples.channels > 0 && RateInBounds(samples.rate);
+}
+
+std::optional<std::vector<unsigned char>> Convert(const Samples& samples, AudioDeviceFormat device)
+{
+    const Uint32 frameBytes
+        = static_cast<Uint32>(SDL_AUDIO_BITSIZE(samples.format) / 8 * samples.channels);
+    const Uint32 frames = samples.size / frameBytes;
+    const Uint32 size = frames * frameBytes;
+    if (!ConvertedInBounds(frames, samples.rate, device))
+        return std::nullopt;
+    if (size == 0)
+        return std::vector<unsigned char> {};
+
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(
-        &cvt, format, static_cast<Uint8>(channels), rate, spec.format, spec.channels, spec.freq);
-    bool ok = built >= 0;
-    if (ok) {
-        out.assign(static_cast<std::size_t>(pcmSize) * std::max(1, cvt.len_mult), 0);
-        std::memcpy(out.data(), pcm, pcmSize);
-        cvt.buf = out.data();
-        cvt.len = static_cast<int>(pcmSize);
-        ok = built == 0 || SDL_ConvertAudio(&cvt) == 0;
-        if (ok)
-            out.resize(built == 0 ? pcmSize : static_cast<std::size_t>(cvt.len_cvt));
+    const int built = SDL_BuildAudioCVT(&cvt, samples.format, static_cast<Uint8>(samples.channels),
+        samples.rate, AUDIO_S16SYS, static_cast<Uint8>(device.Channels), device.SampleRate);
+    if (built < 0)
+        return std::nullopt;
+    // SDL converts in place, in a buffer of len_mult times the sound.
+    const long long workBytes = static_cast<long long>(size) * std::max(1, cvt.len_mult);
+    if (workBytes > std::numeric_limits<int>::max())
+        return std::nullopt;
+    std::vector<unsigned char> out(static_cast<std::size_t>(workBytes));
+    std::memcpy(out.data(), samples.data, size);
+    if (built == 0) {
+        out.resize(size);
+        return out;
     }
-    SDL_free(decoded);
-    return ok;
+    cvt.buf = out.data();
+    cvt.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return std::nullopt;
+    out.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<unsigned char>> SdlAudioOutput::TryConvert(
+    const WavSound& sound, AudioDeviceFormat device)
+{
+    if (!RateInBounds(sound.SampleRate) || device.SampleRate < 1 || device.Channels < 1)
+        return std::nullopt;
+    try {
+        Samples samples;
+        samples.channels = sound.Channels;
+        samples.rate = sound.SampleRate;
+        if (sound.FormatTag == kFormatPcm) {
+            samples.format = sound.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+            samples.data = sound.Bytes.data() + sound.DataOffset;
+            samples.size = static_cast<Uint32>(sound.DataSize);
+        } else {
+            // Decoding makes up to four times the data: the length from the header refuses a
+            // sound that is too long before SDL allocates for it.
+            const long long frames = (sound.DurationMs + 1) * sound.SampleRate / 1000;
+            if (!ConvertedInBounds(frames, sound.SampleRate, device) || !TryDecode(sound, samples))
+                return std::nullopt;
+        }
+        return Convert(samples, device);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 SdlAudioOutput::SdlAudioOutput()
@@ -96,9 +184,11 @@ SdlAudioOutput::~SdlAudioOutput()
 
 bool SdlAudioOutput::Start(std::shared_ptr<const WavSound> sound, unsigned flags)
 {
-    std::vector<Uint8> samples;
-    if (!m_impl->Convert(*sound, samples))
+    std::optional<std::vector<Uint8>> converted
+        = TryConvert(*sound, { m_impl->spec.freq, m_impl->spec.channels });
+    if (!converted)
         return false;
+    std::vector<Uint8>& samples = *converted;
     SDL_LockAudioDevice(m_impl->device);
     m_impl->samples.swap(samples);
     m_impl->position = 0;
