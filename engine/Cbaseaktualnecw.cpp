@@ -8,7 +8,7 @@ CBaseAktualneCw::CBaseAktualneCw()
 void CBaseAktualneCw::reset()
 {
     PauseTime = 0.0;
-    StartTime = Time();
+    StartTime = SteadyNow();
     State = 0;
     TimedOut = 0;
     Countdown = 0;

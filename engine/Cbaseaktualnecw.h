@@ -10,8 +10,8 @@ class CBaseAktualneCw {
 public:
     CBaseAktualneCw();
 
-    // Counters, flags and the saved state to 0, the pause time to 0, StartTime to the time of day
-    // now, the saved text empty.
+    // Counters, flags and the saved state to 0, the pause time to 0, StartTime to the steady
+    // clock's reading now, the saved text empty.
     void reset();
 
     void setText(const AnsiString& text) { SavedText = text; }
@@ -35,7 +35,9 @@ public:
     bool IsCorrect { false };
     int Attempts { 0 }; // Checks of the answer.
     int FadeSteps { 0 }; // Steps by which the dial has been drained after a time-out.
-    TDateTime StartTime {}; // A time of day: answer times are measured against it.
+    // On the steady clock (SteadyNow): the answer time and the reaction deadline are measured
+    // against it, so neither midnight nor a clock change moves them.
+    TDateTime StartTime {};
     TDateTime PauseTime {}; // Pause time during the task, a fraction of a day.
     AnsiString SavedText; // The message shown when the pause began.
 };

@@ -28,7 +28,7 @@ void CBaseScenario::resetResults()
     Answers.clear();
     Blocks.clear();
     BaseTask.reset();
-    SessionStartTime = Now();
+    SessionStartTime = SteadyNow();
     PauseTotal = 0.0;
     Verdict = 0;
 }
@@ -36,7 +36,7 @@ void CBaseScenario::resetResults()
 void CBaseScenario::startSession()
 {
     BaseTask.reset();
-    SessionStartTime = Now();
+    SessionStartTime = SteadyNow();
     PauseTotal = 0.0;
     Verdict = 0;
     Results.reset();
@@ -86,7 +86,7 @@ void CBaseScenario::finishResults()
         Results.Score /= blocks;
     }
     Results.PauseTime = PauseTotal;
-    Results.CzasPracy = Now() - SessionStartTime;
+    Results.CzasPracy = SteadyNow() - SessionStartTime;
     LPAR snapshot;
     CollectControls(SettingsPanel, snapshot);
     LparToText(snapshot, Results.Props);

@@ -64,6 +64,8 @@ public:
     // announces it and sets it back to 0.
     char Verdict { 0 };
     std::vector<TRN_RESULTS> Blocks; // One summary per closed block of the training.
+    // On the steady clock, as the work time and the training-time test are spans; the date-time
+    // of the training's start is Results.StartTime.
     TDateTime SessionStartTime {};
     TDateTime PauseTotal {};
 

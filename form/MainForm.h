@@ -177,7 +177,7 @@ public:
     int StartLevel { 0 };
     ControlPanel* ControlStrip { nullptr }; // Owned by the form's owner, freed by FormClose.
     int Tempo { 1 }; // 1 slow, 2 normal, 3 fast: the divisor of most countdowns.
-    TDateTime SessionStart {};
+    TDateTime SessionStart {}; // On the steady clock: the strip's work time counts from it.
     int DemoStep { 0 };
     AnsiString DemoLetter;
     AnsiString DemoLastKey;

@@ -121,7 +121,7 @@ void TMirvelMainForm::showTransition(AnsiString text, int n)
 
 bool TMirvelMainForm::trainingTimeOver() const
 {
-    const TDateTime elapsed = Date() + Time() - Scenario.SessionStartTime - Scenario.PauseTotal;
+    const TDateTime elapsed = SteadyNow() - Scenario.SessionStartTime - Scenario.PauseTotal;
     return MsOf(elapsed)
         > MsOf(SecondsToTime(Scenario.Properties.CzasTreningu * kSecondsPerMinute));
 }
@@ -154,7 +154,7 @@ void TMirvelMainForm::tickTyping()
 {
     CThisCwiczenie& task = Scenario.Task;
     const CThisProperties& settings = Scenario.Properties;
-    const TDateTime now = Time();
+    const TDateTime now = SteadyNow();
     // Once the training time is over the reaction time stops: the end waits for the check.
     if (!trainingTimeOver()) {
         const TDateTime deadline
@@ -309,7 +309,7 @@ void TMirvelMainForm::tickCorrection()
         return;
     ControlStrip->setClockProportion(1.0f);
     // The reaction time starts again in full; the answer time is measured from here too.
-    task.StartTime = Time() - task.PauseTime;
+    task.StartTime = SteadyNow() - task.PauseTime;
     task.State = tsTyping;
     PCenter->Show();
     ControlStrip->restoreControls(true);
@@ -378,7 +378,7 @@ void TMirvelMainForm::recordResult()
     answer.Pauses = task.Pauses;
     answer.Corrections = std::min(task.Attempts, Scenario.Properties.LiczbaPoprawek);
     answer.PauseTime = task.PauseTime;
-    answer.AnswerTime = Time() - task.StartTime - task.PauseTime;
+    answer.AnswerTime = SteadyNow() - task.StartTime - task.PauseTime;
     // A quicker answer counts as one second.
     if (MsOf(answer.AnswerTime) < 0 || SecondsOf(answer.AnswerTime) <= 0)
         answer.AnswerTime = SecondsToTime(1);

@@ -66,7 +66,7 @@ void TMirvelMainForm::FormShow(TObject*)
     m_stripBuiltWidth = 0;
     m_stripBuiltHeight = 0;
     // Before the cells: a training that closes for want of them reports its own start.
-    SessionStart = Time();
+    SessionStart = SteadyNow();
     Scenario.resetSession();
     UserBreak = false;
     try {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-// The backend of the tests: a virtual screen, the virtual clock (Now, Date, Time and the timers
-// move only when told), input injected by the test, dialogs recorded and answered by script.
-// Every modal loop iteration calls OnIdle, through which a test drives a modal form.
+// The backend of the tests: a virtual screen, the virtual clock (the wall clock, the steady clock
+// and the timers move only when told), input injected by the test, dialogs recorded and answered by
+// script. Every modal loop iteration calls OnIdle, through which a test drives a modal form.
 class HeadlessBackend : public Backend {
 public:
     // Switches the platform clock to virtual time, starting at start.

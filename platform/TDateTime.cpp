@@ -10,8 +10,12 @@
 
 namespace {
 
-constexpr long long kMsPerDay = 86400000LL;
+constexpr long long kSecondsPerDay = 86400;
+constexpr long long kMsPerDay = kSecondsPerDay * 1000;
 constexpr double kUnixEpochDays = 25569.0; // 1970-01-01 in days since 1899-12-30.
+// No date is meant hundreds of thousands of years away: the bound keeps the arithmetic on the
+// milliseconds defined for any value a record or a clock may carry.
+constexpr double kMaxDays = 1e8;
 
 long long DaysFromCivil(int y, int m, int d)
 {
@@ -36,26 +40,37 @@ void CivilFromDays(long long z, int& y, int& m, int& d)
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-long long SystemLocalMs()
+long long LocalMs(long long unixSeconds, long nanoseconds)
 {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+    constexpr long long kNsPerMs = 1000000;
+    constexpr long long kMaxSeconds = static_cast<long long>(kMaxDays) * kSecondsPerDay;
+    const auto seconds
+        = static_cast<std::time_t>(std::clamp(unixSeconds, -kMaxSeconds, kMaxSeconds));
     std::tm local {};
-    localtime_r(&seconds, &local);
-    const long long ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    if (!localtime_r(&seconds, &local))
+        gmtime_r(&seconds, &local); // No time-zone rule for it: the moment as it is in UTC.
     const long long days = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
         + static_cast<long long>(kUnixEpochDays);
     return days * kMsPerDay + (local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec) * 1000LL
-        + ms;
+        + nanoseconds / kNsPerMs;
+}
+
+long long SystemLocalMs()
+{
+    // Seconds and nanoseconds apart: one count of nanoseconds since 1970 overflows in 2262.
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return LocalMs(now.tv_sec, now.tv_nsec);
+}
+
+TDateTime DaysOf(long long ms)
+{
+    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
 }
 
 long long RoundedMs(double days)
 {
-    // No date is meant hundreds of thousands of years away: the bound keeps the arithmetic on
-    // the milliseconds defined for any value a record may carry (NaN reads as 0).
-    constexpr double kMaxDays = 1e8;
-    if (std::isnan(days))
+    if (std::isnan(days)) // Read as 0.
         days = 0.0;
     days = std::clamp(days, -kMaxDays, kMaxDays);
     return std::llround(days * static_cast<double>(kMsPerDay));
@@ -71,14 +86,19 @@ PlatformClock& PlatformClock::Current()
 
 TDateTime PlatformClock::Now() const
 {
-    const long long ms = m_virtual ? m_virtualMs : SystemLocalMs();
-    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+    return DaysOf(m_virtual ? m_virtualMs + m_wallShiftMs : SystemLocalMs());
+}
+
+TDateTime PlatformClock::SteadyNow() const
+{
+    return DaysOf(MonotonicMs());
 }
 
 void PlatformClock::UseVirtual(TDateTime start)
 {
     m_virtual = true;
     m_virtualMs = RoundedMs(start);
+    m_wallShiftMs = 0;
 }
 
 void PlatformClock::UseSystem()
@@ -90,6 +110,12 @@ void PlatformClock::AdvanceMs(long long ms)
 {
     if (m_virtual && ms > 0)
         m_virtualMs += ms;
+}
+
+void PlatformClock::ShiftWallMs(long long ms)
+{
+    if (m_virtual)
+        m_wallShiftMs += ms;
 }
 
 long long PlatformClock::MonotonicMs() const
@@ -105,6 +131,11 @@ TDateTime Now()
     return PlatformClock::Current().Now();
 }
 
+TDateTime SteadyNow()
+{
+    return PlatformClock::Current().SteadyNow();
+}
+
 TDateTime Date()
 {
     return std::floor(static_cast<double>(Now()));
@@ -114,6 +145,11 @@ TDateTime Time()
 {
     const double now = Now();
     return now - std::floor(now);
+}
+
+TDateTime LocalDateTime(long long unixSeconds, long nanoseconds)
+{
+    return DaysOf(LocalMs(unixSeconds, nanoseconds));
 }
 
 TDateTime EncodeDate(int year, int month, int day)

@@ -18,30 +18,45 @@ private:
 };
 
 // Every reading of the time goes through this clock. The system clock is the default; a test or
-// the headless backend switches to a virtual one that moves only when told.
+// the headless backend switches to a virtual one that moves only when told. It has two readings:
+// the local wall clock, for what is a date or a time of day, and a steady clock, on which every
+// span is measured, as it neither wraps at midnight nor jumps when the wall clock is set.
 class PlatformClock {
 public:
     static PlatformClock& Current();
 
-    TDateTime Now() const;
+    TDateTime Now() const; // The wall clock.
+    // Days on the steady clock since an arbitrary start: only the difference of two readings
+    // means anything.
+    TDateTime SteadyNow() const;
     bool IsVirtual() const { return m_virtual; }
 
-    // From now on the clock stands at start and moves only by Advance().
+    // From now on both readings stand at start and move only by AdvanceMs() (the wall clock
+    // also by ShiftWallMs()).
     void UseVirtual(TDateTime start);
     void UseSystem();
     // Moves the virtual clock on; the timer service hooks in here to fire due timers.
     void AdvanceMs(long long ms);
-    // Milliseconds since an arbitrary start, on whichever clock is in use.
+    // Moves the virtual wall clock alone, as a clock change or a user setting the time does:
+    // the steady reading, and so every timer, stays where it is.
+    void ShiftWallMs(long long ms);
+    // Milliseconds on the steady clock since an arbitrary start, on whichever clock is in use.
     long long MonotonicMs() const;
 
 private:
     bool m_virtual { false };
-    long long m_virtualMs { 0 }; // Milliseconds since 1899-12-30 00:00.
+    long long m_virtualMs { 0 }; // Steady: milliseconds since 1899-12-30 00:00 at the start.
+    long long m_wallShiftMs { 0 }; // The wall clock's distance from the steady one.
 };
 
 TDateTime Now();
+TDateTime SteadyNow();
 TDateTime Date(); // Today at midnight.
 TDateTime Time(); // The time of day alone.
+
+// The local date-time of a moment given as whole seconds since 1970-01-01 00:00 UTC and the
+// nanoseconds past them, as the system clock reports it: kept apart, no moment overflows.
+TDateTime LocalDateTime(long long unixSeconds, long nanoseconds);
 
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int ms);

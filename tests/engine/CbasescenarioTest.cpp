@@ -183,6 +183,35 @@ TEST_F(CBaseScenarioTest, FinishResultsAveragesTheBlocksScores)
     EXPECT_TRUE(m_scenario.Blocks.empty());
 }
 
+struct ClockChangeCase {
+    const char* name;
+    long long wallShiftMs;
+};
+
+const ClockChangeCase kClockChanges[] = {
+    { "clocks put forward", 3600000 },
+    { "clocks put back", -3600000 },
+};
+
+TEST_F(CBaseScenarioTest, TheWorkTimeIsTheTimeThatPassedWhateverTheWallClockDid)
+{
+    for (const ClockChangeCase& c : kClockChanges) {
+        SCOPED_TRACE(c.name);
+        PlatformClock::Current().UseVirtual(EncodeDate(2026, 3, 7) + EncodeTime(8, 0, 0, 0));
+        m_scenario.startSession();
+        PlatformClock::Current().AdvanceMs(30000);
+        PlatformClock::Current().ShiftWallMs(c.wallShiftMs);
+        PlatformClock::Current().AdvanceMs(41000);
+
+        m_scenario.finishResults();
+
+        EXPECT_NEAR(m_scenario.Results.CzasPracy * 86400.0, 71.0, 1e-6);
+        // The record's start stays the date-time the training began at.
+        EXPECT_DOUBLE_EQ(
+            m_scenario.Results.StartTime, EncodeDate(2026, 3, 7) + EncodeTime(8, 0, 0, 0));
+    }
+}
+
 // The close of a training finishes the results twice; the second time only renews the times.
 TEST_F(CBaseScenarioTest, FinishingAgainKeepsCountsAndRenewsTheWorkTime)
 {

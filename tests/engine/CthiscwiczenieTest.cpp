@@ -195,7 +195,8 @@ TEST_F(CThisCwiczenieTest, ResetEmptiesTheTaskButKeepsTheItem)
     EXPECT_EQ(m_task.GetAttempts(), 0);
     EXPECT_EQ(m_task.GetPause(), 0.0);
     EXPECT_EQ(m_task.GetText(), "");
-    EXPECT_NEAR(m_task.GetStart(), EncodeTime(11, 1, 30, 0), 1e-9);
+    // A steady reading, which the virtual clock starts at the date-time it was set to.
+    EXPECT_NEAR(m_task.GetStart(), EncodeDate(2026, 3, 7) + EncodeTime(11, 1, 30, 0), 1e-9);
     EXPECT_EQ(m_task.Item.getWord(0), "idzie");
     EXPECT_EQ(m_task.getRowWord(0), "idzie");
 }

@@ -14,6 +14,8 @@
 #include "platform/TTimer.h"
 #include "tests/form/TrainingHost.h"
 
+#include <cmath>
+
 using TrainingTest = TrainingHost;
 
 namespace {
@@ -36,6 +38,27 @@ int Seconds(TDateTime span)
 bool StartsWith(const std::string& text, const std::string& start)
 {
     return text.compare(0, start.size(), start) == 0;
+}
+
+// Sets the wall clock alone, as a user or a clock change does; the training's seconds run on.
+void SetWallClock(TDateTime at)
+{
+    PlatformClock::Current().ShiftWallMs(std::llround((at - Now()) * 86400000.0));
+}
+
+// The banners and the one record of a training whose first task, come at 6 s, ran out of its
+// one-minute reaction time, with Esc at 77 s.
+void ExpectTheFirstTaskTimedOut(
+    const std::vector<Seen>& banners, const std::vector<TRN_RESULTS>& results)
+{
+    const std::vector<Seen> expected { { 68, "MINĄŁ CZAS" }, { 70, "PRAWIDŁOWE WYKONANIE" },
+        { 76, "" } };
+    EXPECT_EQ(banners, expected);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Total, 1);
+    EXPECT_EQ(results[0].Correct, 0);
+    EXPECT_EQ(results[0].Incorrect, 1);
+    EXPECT_EQ(results[0].TimeExp, 1);
 }
 
 void ClickOn(HeadlessBackend& backend, const TControl* control)
@@ -185,42 +208,63 @@ TEST_F(TrainingTest, AWrongAnswerIsCorrectedOnceThenTheAnswerIsShown)
     }
 }
 
+struct TimeOutCase {
+    const char* name;
+    TDateTime wallAtStart; // When the form is shown.
+    const char* logFile; // Where the close, 85 s later, is logged.
+    const char* closedAt; // The log's time of the close.
+};
+
+const TimeOutCase kTimeOutCases[] = {
+    { "in the morning", EncodeDate(2024, 5, 17) + EncodeTime(9, 5, 7, 0),
+        "Log/tyv_Mirvel/2024-05-17.log", "9:06:32" },
+    // The task comes at 23:59:14.
+    { "a minute before midnight", EncodeDate(2024, 5, 17) + EncodeTime(23, 59, 8, 0),
+        "Log/tyv_Mirvel/2024-05-18.log", "0:00:33" },
+};
+
 TEST_F(TrainingTest, AReactionTimeOutDrainsTheDialShowsTheAnswerAndIsRecorded)
 {
-    SetChecked(Panel().CkCzasReakcji, true); // One minute.
-    SetChecked(Panel().CkInformacjaSluchowa, true);
-    SetChecked(Panel().CkInformacjaWzrokowa, true);
-    float halfTime = -1.0f, draining = -1.0f, drained = -1.0f;
-    bool guardStopped = false;
-    At(36, [&] { halfTime = Form().ControlStrip->Dial->Proportion; });
-    // The deadline, 60 s after the task came at 6, is passed at the tick of 67.
-    At(67, [&] {
-        m_backend.AdvanceMs(495);
-        draining = Form().ControlStrip->Dial->Proportion;
-    });
-    At(68, [&] {
-        drained = Form().ControlStrip->Dial->Proportion;
-        guardStopped = !Form().TimerOpoznienie->Enabled();
-    });
-    At(77, [&] { Press(VK_ESCAPE); });
+    for (const TimeOutCase& c : kTimeOutCases) {
+        SCOPED_TRACE(c.name);
+        ForgetResults();
+        SetChecked(Panel().CkCzasReakcji, true); // One minute.
+        SetChecked(Panel().CkInformacjaSluchowa, true);
+        SetChecked(Panel().CkInformacjaWzrokowa, true);
+        SetWallClock(c.wallAtStart);
+        float halfTime = -1.0f, draining = -1.0f, drained = -1.0f;
+        bool guardStopped = false;
+        At(36, [&] { halfTime = Form().ControlStrip->Dial->Proportion; });
+        // The deadline, 60 s after the task came at 6, is passed at the tick of 67.
+        At(67, [&] {
+            m_backend.AdvanceMs(495);
+            draining = Form().ControlStrip->Dial->Proportion;
+        });
+        At(68, [&] {
+            drained = Form().ControlStrip->Dial->Proportion;
+            guardStopped = !Form().TimerOpoznienie->Enabled();
+        });
+        At(77, [&] { Press(VK_ESCAPE); });
 
-    Train();
+        Train();
 
-    EXPECT_FLOAT_EQ(halfTime, 0.5f);
-    EXPECT_NEAR(draining, 0.34f, 1e-4); // Full again, then 33 steps of 15 ms.
-    EXPECT_FLOAT_EQ(drained, 0.0f);
-    EXPECT_TRUE(guardStopped);
-    const std::vector<Seen> sounds { { 0, "Proszę wpisać brakujące litery.wav" },
-        { 68, "minął czas.wav" }, { 70, "prawidłowe wykonanie.wav" } };
-    EXPECT_EQ(Sounds(), sounds);
-    const std::vector<Seen> banners { { 68, "MINĄŁ CZAS" }, { 70, "PRAWIDŁOWE WYKONANIE" },
-        { 76, "" } };
-    EXPECT_EQ(m_banners, banners);
-    ASSERT_EQ(m_results.size(), 1u);
-    EXPECT_EQ(m_results[0].Total, 1);
-    EXPECT_EQ(m_results[0].Incorrect, 1);
-    EXPECT_EQ(m_results[0].TimeExp, 1);
-    EXPECT_EQ(LogLinesOf("Ustawienia: ").back(), ResultsLine(1, 1, 0, 1, 1, 1));
+        EXPECT_FLOAT_EQ(halfTime, 0.5f);
+        EXPECT_NEAR(draining, 0.34f, 1e-4); // Full again, then 33 steps of 15 ms.
+        EXPECT_FLOAT_EQ(drained, 0.0f);
+        EXPECT_TRUE(guardStopped);
+        const std::vector<Seen> sounds { { 0, "Proszę wpisać brakujące litery.wav" },
+            { 68, "minął czas.wav" }, { 70, "prawidłowe wykonanie.wav" } };
+        EXPECT_EQ(Sounds(), sounds);
+        ExpectTheFirstTaskTimedOut(m_banners, m_results);
+        ASSERT_EQ(m_results.size(), 1u);
+        EXPECT_NEAR(m_results[0].Score, -55.56f, 0.01f);
+        const std::string log = m_folder.Read(c.logFile);
+        const std::string closedAt = c.closedAt;
+        EXPECT_NE(
+            log.find(closedAt + " > Zamknięcie: Ekranow=1;CzasPracy=0:01:25;"), std::string::npos);
+        EXPECT_NE(
+            log.find(closedAt + " > " + ResultsLine(1, 1, 0, 1, 1, 1) + "\r\n"), std::string::npos);
+    }
 }
 
 TEST_F(TrainingTest, GotoweJustAfterTheReactionDeadlineLeavesTheTimeOutAsItIs)
@@ -239,14 +283,54 @@ TEST_F(TrainingTest, GotoweJustAfterTheReactionDeadlineLeavesTheTimeOutAsItIs)
 
     Train();
 
-    const std::vector<Seen> banners { { 68, "MINĄŁ CZAS" }, { 70, "PRAWIDŁOWE WYKONANIE" },
-        { 76, "" } };
-    EXPECT_EQ(m_banners, banners);
-    ASSERT_EQ(m_results.size(), 1u);
-    EXPECT_EQ(m_results[0].Total, 1);
-    EXPECT_EQ(m_results[0].Correct, 0);
-    EXPECT_EQ(m_results[0].Incorrect, 1);
-    EXPECT_EQ(m_results[0].TimeExp, 1);
+    ExpectTheFirstTaskTimedOut(m_banners, m_results);
+}
+
+struct WallClockCase {
+    const char* name;
+    TDateTime wallAtStart;
+    long long shiftAt30Ms; // The clock change, 30 s into the training.
+};
+
+// Each training crosses midnight or a clock change 30 s after its start.
+const WallClockCase kWallClockCases[] = {
+    { "across midnight", EncodeDate(2024, 5, 17) + EncodeTime(23, 59, 30, 0), 0 },
+    { "clocks put forward", EncodeDate(2024, 3, 31) + EncodeTime(1, 59, 30, 0), 3600000 },
+    { "clocks put back", EncodeDate(2024, 10, 27) + EncodeTime(2, 59, 30, 0), -3600000 },
+};
+
+TEST_F(TrainingTest, ATrainingAcrossMidnightOrAClockChangeKeepsItsRealTimes)
+{
+    for (const WallClockCase& c : kWallClockCases) {
+        SCOPED_TRACE(c.name);
+        ForgetResults();
+        PlainSettings();
+        SetChecked(Panel().CkCzasTreningu, true); // 30 minutes.
+        Panel().CBInfoPanel->SetItemIndex(2); // The strip shows the times.
+        SetWallClock(c.wallAtStart);
+        AnsiString worked, left;
+        At(30, [&] { PlatformClock::Current().ShiftWallMs(c.shiftAt30Ms); });
+        At(36, [&] { Answer("idzie"); }); // The task came at 6; it is recorded at 45.
+        At(50, [&] {
+            worked = Form().ControlStrip->LabelTimeExpired->Caption();
+            left = Form().ControlStrip->LabelTimeLeft->Caption();
+        });
+        At(63, [&] { Press(VK_ESCAPE); });
+
+        Train();
+
+        EXPECT_EQ(worked, "0:00:50");
+        EXPECT_EQ(left, "0:29:10");
+        ASSERT_EQ(m_results.size(), 1u);
+        const TRN_RESULTS& r = m_results[0];
+        EXPECT_FLOAT_EQ(r.MinTime, 39.0f);
+        EXPECT_FLOAT_EQ(r.MaxTime, 39.0f);
+        EXPECT_EQ(Seconds(r.CzasPracy), 71);
+        // Ended by the Esc at 63, not earlier by the 30 minutes, and the answer recorded.
+        EXPECT_EQ(m_resultSeconds.back(), 71);
+        EXPECT_EQ(r.UsrBreak, 1);
+        EXPECT_EQ(r.Correct, 1);
+    }
 }
 
 TEST_F(TrainingTest, APauseOfTenSecondsMovesTheDeadlineAndIsCounted)
