@@ -52,8 +52,9 @@ void TMirvelMainForm::FormShow(TObject*)
     // A touch screen's training hides the cursor and FormClose gives it back; a host may have
     // handed over no screen object.
     m_screenCursor = Screen ? Screen->Cursor() : crDefault;
+    m_closeFromCycle = false;
     if (LoadFailed) {
-        Close();
+        closeFromCycle();
         return;
     }
     // The settings form the host was given is the one the training reads and writes.
@@ -73,7 +74,7 @@ void TMirvelMainForm::FormShow(TObject*)
         createCells();
     } catch (...) {
         MessageDlg("Błąd alokacji pamięci!", mtError, TMsgDlgButtons() << mbCancel, 0);
-        Close();
+        closeFromCycle();
         // Without its cells the form can show no task: the training closes at once.
         return;
     }
@@ -222,7 +223,7 @@ void TMirvelMainForm::layoutForm()
     if (!Visible())
         return;
     if (LoadFailed) {
-        Close();
+        closeFromCycle();
         return;
     }
     if (ControlStrip) {
