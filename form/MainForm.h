@@ -251,6 +251,11 @@ private:
     // run the training): UserBreak stays as the training left it. Every other close, by the
     // window, the host or a signal, breaks the training off.
     void closeFromCycle();
+    // What a resize leaves on screen of the task it dropped: nothing, so that only the intro
+    // shows.
+    void hideAbandonedTask();
+    // The on-screen keyboard deactivated and deleted, its host closed to nothing.
+    void freeKeyboard();
     // The letter of a letter key, "" when the key gives none.
     static AnsiString keyLetter(WORD key, TShiftState shift);
     void emptyCurrentCell();

@@ -62,12 +62,7 @@ void TMirvelMainForm::startDemo()
     settings.Litery = true;
     settings.Samogloski = false;
     settings.Rozsypanka = false;
-    if (Keyboard) {
-        Keyboard->deactivate();
-        PParent->SetHeight(0);
-        delete Keyboard;
-        Keyboard = nullptr;
-    }
+    freeKeyboard();
     FormResize(this);
     clearTaskView();
 }
