@@ -274,6 +274,9 @@ private:
     void demoRight();
     void demoDown();
     void demoPress();
+    // A resize dropped the task the demonstration was typing: after a pause it goes on with the
+    // next one.
+    void demoAfterResize();
     // Lays the control strip out for its present size, with the buttons wired to the form.
     void buildStrip();
 

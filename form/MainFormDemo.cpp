@@ -146,6 +146,20 @@ void TMirvelMainForm::demoNextTask()
     ControlStrip->setInfoText(kRowLevelNumber, IntToStr(DemoLevel + 1));
 }
 
+void TMirvelMainForm::demoAfterResize()
+{
+    // A resize is neither a key nor a click: the demonstration goes on. Nothing changes when its
+    // next step shows a task anyway, or when a key has just stopped it.
+    if (!TimerTics->Enabled() || DemoStep == dsStop || DemoStep == dsNextTask)
+        return;
+    DemoStep = dsNextTask;
+    // The intro shows as long as a solved task does: a window dragged through many sizes drops
+    // one task every pause, not one every step.
+    TimerTics->SetEnabled(false);
+    TimerTics->SetInterval(kSolvedPauseMs);
+    TimerTics->SetEnabled(true);
+}
+
 void TMirvelMainForm::demoPickLetter()
 {
     CThisCwiczenie& task = Scenario.Task;

@@ -122,6 +122,7 @@ void TMirvelMainForm::FormResize(TObject*)
         freeKeyboard();
         Scenario.Task.State = tsIntro;
         InputBlocked = false;
+        demoAfterResize();
     }
 }
 
