@@ -230,10 +230,19 @@ void TMirvelMainForm::FormDestroy(TObject*)
 void TMirvelMainForm::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->SetEnabled(false);
+    if (!m_closeFromCycle)
+        UserBreak = true;
+    m_closeFromCycle = false;
     closeTraining();
     freeTrainingControls();
     if (Screen)
         Screen->SetCursor(m_screenCursor);
+}
+
+void TMirvelMainForm::closeFromCycle()
+{
+    m_closeFromCycle = true;
+    Close();
 }
 
 void TMirvelMainForm::freeTrainingControls()

@@ -171,7 +171,7 @@ public:
     TTimer* TimerTics { nullptr };
 
     float FadeValue { 0.0f }; // The strip's dial while a reaction time-out drains it.
-    bool UserBreak { false }; // The training was ended with Esc.
+    bool UserBreak { false }; // The training was broken off: by Esc, or closed from outside.
     InfoPanel* PSummary { nullptr };
     bool InputBlocked { false }; // The training time ran out: keys are ignored.
     int StartLevel { 0 };
@@ -247,6 +247,15 @@ private:
     // The close of a training before its controls are freed: every timer stopped, the results
     // completed, logged and handed over.
     void closeTraining();
+    // The training's own end (its closing message ran out, Esc during it, or the form cannot
+    // run the training): UserBreak stays as the training left it. Every other close, by the
+    // window, the host or a signal, breaks the training off.
+    void closeFromCycle();
+    // What a resize leaves on screen of the task it dropped: nothing, so that only the intro
+    // shows.
+    void hideAbandonedTask();
+    // The on-screen keyboard deactivated and deleted, its host closed to nothing.
+    void freeKeyboard();
     // The letter of a letter key, "" when the key gives none.
     static AnsiString keyLetter(WORD key, TShiftState shift);
     void emptyCurrentCell();
@@ -265,6 +274,9 @@ private:
     void demoRight();
     void demoDown();
     void demoPress();
+    // A resize dropped the task the demonstration was typing: after a pause it goes on with the
+    // next one.
+    void demoAfterResize();
     // Lays the control strip out for its present size, with the buttons wired to the form.
     void buildStrip();
 
@@ -274,6 +286,7 @@ private:
     int m_stripBuiltHeight { 0 };
     TCursor m_screenCursor { crDefault }; // The screen's cursor before the form was shown.
     bool m_cellCreationFails { false };
+    bool m_closeFromCycle { false }; // The close under way is the training's own end.
 };
 
 // The two forms the host reaches, exported as the data symbols "_MirvelMainForm" and

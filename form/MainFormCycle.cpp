@@ -106,7 +106,7 @@ void TMirvelMainForm::tickEnding()
     if (!CountDownExpired(Scenario.Task.Countdown))
         return;
     Scenario.Task.State = tsTyping;
-    Close();
+    closeFromCycle();
 }
 
 void TMirvelMainForm::showTransition(AnsiString text, int n)
@@ -333,7 +333,7 @@ void TMirvelMainForm::tickTrainingOverClose()
     PCenter->Hide();
     if (!CountDownExpired(Scenario.Task.Countdown))
         return;
-    Close();
+    closeFromCycle();
 }
 
 void TMirvelMainForm::togglePause()

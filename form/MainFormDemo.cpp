@@ -62,12 +62,7 @@ void TMirvelMainForm::startDemo()
     settings.Litery = true;
     settings.Samogloski = false;
     settings.Rozsypanka = false;
-    if (Keyboard) {
-        Keyboard->deactivate();
-        PParent->SetHeight(0);
-        delete Keyboard;
-        Keyboard = nullptr;
-    }
+    freeKeyboard();
     FormResize(this);
     clearTaskView();
 }
@@ -149,6 +144,20 @@ void TMirvelMainForm::demoNextTask()
     ControlStrip->setInfoText(kRowTasks, IntToStr(DemoTasks));
     ControlStrip->setInfoText(kRowLevelTasks, IntToStr(DemoLevelTasks));
     ControlStrip->setInfoText(kRowLevelNumber, IntToStr(DemoLevel + 1));
+}
+
+void TMirvelMainForm::demoAfterResize()
+{
+    // A resize is neither a key nor a click: the demonstration goes on. Nothing changes when its
+    // next step shows a task anyway, or when a key has just stopped it.
+    if (!TimerTics->Enabled() || DemoStep == dsStop || DemoStep == dsNextTask)
+        return;
+    DemoStep = dsNextTask;
+    // The intro shows as long as a solved task does: a window dragged through many sizes drops
+    // one task every pause, not one every step.
+    TimerTics->SetEnabled(false);
+    TimerTics->SetInterval(kSolvedPauseMs);
+    TimerTics->SetEnabled(true);
 }
 
 void TMirvelMainForm::demoPickLetter()

@@ -90,7 +90,7 @@ void TMirvelMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift)
         PSummary->Hide();
         DemoStep = dsStop;
         if (task.State == tsEnding) {
-            Close();
+            closeFromCycle();
             return;
         }
         ControlStrip->showResult(kNoBanner);

@@ -21,12 +21,8 @@ void TMirvelMainForm::setUpKeyboard()
     const bool needed = settings.needsKbdPanel();
     PParent->Show();
     PParent->SetBounds(0, 0, Width(), PParent->Height());
-    if (Keyboard && !needed) {
-        PParent->SetHeight(0);
-        Keyboard->deactivate();
-        delete Keyboard;
-        Keyboard = nullptr;
-    }
+    if (!needed)
+        freeKeyboard();
     if (needed && !Keyboard) {
         PParent->SetHeight(10);
         try {
@@ -60,6 +56,16 @@ void TMirvelMainForm::setUpKeyboard()
     }
     PParent->SetVisible(settings.Litery || settings.Samogloski || settings.Rozsypanka);
     clearTaskView();
+}
+
+void TMirvelMainForm::freeKeyboard()
+{
+    if (!Keyboard)
+        return;
+    PParent->SetHeight(0);
+    Keyboard->deactivate();
+    delete Keyboard;
+    Keyboard = nullptr;
 }
 
 AnsiString TMirvelMainForm::missingLettersHint(int word)

@@ -1,5 +1,6 @@
 // The exercise form's start of a training and its screen layout.
 #include "controls/Cclock.h"
+#include "controls/InfoPanel.h"
 #include "controls/TLInfo.h"
 #include "controls/TMyImage.h"
 #include "controls/UntControlPanel.h"
@@ -52,8 +53,9 @@ void TMirvelMainForm::FormShow(TObject*)
     // A touch screen's training hides the cursor and FormClose gives it back; a host may have
     // handed over no screen object.
     m_screenCursor = Screen ? Screen->Cursor() : crDefault;
+    m_closeFromCycle = false;
     if (LoadFailed) {
-        Close();
+        closeFromCycle();
         return;
     }
     // The settings form the host was given is the one the training reads and writes.
@@ -73,7 +75,7 @@ void TMirvelMainForm::FormShow(TObject*)
         createCells();
     } catch (...) {
         MessageDlg("Błąd alokacji pamięci!", mtError, TMsgDlgButtons() << mbCancel, 0);
-        Close();
+        closeFromCycle();
         // Without its cells the form can show no task: the training closes at once.
         return;
     }
@@ -113,9 +115,27 @@ void TMirvelMainForm::FormResize(TObject*)
     // Whatever task was on screen is dropped; the intro's countdown shows the next one, which
     // takes keys again even after the training time ran out.
     if (Visible() && !LoadFailed) {
+        // A demonstration about to start has cleared the view itself and shows its first task
+        // at once. The next task's keyboard is built for the new size.
+        if (Scenario.Task.State != tsDemo)
+            hideAbandonedTask();
+        freeKeyboard();
         Scenario.Task.State = tsIntro;
         InputBlocked = false;
+        demoAfterResize();
     }
+}
+
+void TMirvelMainForm::hideAbandonedTask()
+{
+    // The cells were just put back on the starting grid, and the texts, picture and keyboard
+    // still stand where the old size had them.
+    clearTaskView();
+    PCenter->Hide();
+    if (PSummary)
+        PSummary->Hide();
+    if (ControlStrip && m_stripBuiltWidth > 0)
+        ControlStrip->showResult(kNoBanner);
 }
 
 // The strip is laid out for its size once: a window of a new size gets it laid out anew.
@@ -222,7 +242,7 @@ void TMirvelMainForm::layoutForm()
     if (!Visible())
         return;
     if (LoadFailed) {
-        Close();
+        closeFromCycle();
         return;
     }
     if (ControlStrip) {

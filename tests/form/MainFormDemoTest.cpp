@@ -405,3 +405,26 @@ TEST_F(InfoBoxTest, ListsTheLevelTheDrawAndTheTextsOfTheTask)
         EXPECT_EQ(box.text, c.text);
     }
 }
+
+// A resize is neither a key nor a click: the demonstration drops the task it was typing, shows
+// the intro, then goes on with a new task laid out for the new size.
+TEST_F(DemoTest, AResizeDuringTheDemonstrationGoesOnWithANewTask)
+{
+    StartDemo({ .material = 0 });
+    m_backend.AdvanceMs(20 + 40 * 8); // Seeking the "ś" along the first row.
+    ASSERT_EQ(m_form->DemoTasks, 1);
+
+    m_form->SetBounds(0, 0, 1366, 900); // What a new screen size does to the maximised form.
+
+    EXPECT_FALSE(m_form->PCenter->Visible());
+    ASSERT_TRUE(RunUntil([&] { return !m_form->LCells[0][0]->Caption().IsEmpty(); }, 20000));
+    EXPECT_EQ(m_form->LCells[0][0]->Caption(), "ś");
+    EXPECT_EQ(m_form->DemoTasks, 2);
+    EXPECT_TRUE(m_form->PCenter->Visible());
+    const ControlPanel& strip = *m_form->ControlStrip;
+    EXPECT_EQ(strip.BoundsRect(), Bounds(0, 788, 1366, 112));
+    EXPECT_TRUE(strip.ButtonSlots[kSlotGotowe]->Visible());
+    EXPECT_EQ(m_form->Keyboard->Keys[1]->Width(), 51); // 0.91 of a 24th of 1366.
+    ASSERT_TRUE(RunUntil([&] { return Solved(); }));
+    EXPECT_EQ(Word(0, 3), "śpi");
+}

@@ -1,6 +1,9 @@
+#include "controls/Kbdpanel.h"
 #include "controls/TLInfo.h"
 #include "controls/UntControlPanel.h"
+#include "platform/Backend.h"
 #include "platform/Sound.h"
+#include "platform/Surface.h"
 #include "platform/TCheckBox.h"
 #include "platform/TFont.h"
 #include "platform/TLabel.h"
@@ -158,4 +161,57 @@ TEST_F(MainFormShowTest, AResizeLaysTheStripsButtonsOutForTheNewSize)
     ASSERT_NE(gotowe, nullptr);
     EXPECT_EQ(gotowe->Left(), 586);
     EXPECT_EQ(gotowe->Width(), 195);
+}
+
+// A window made smaller while a letter is typed: until the intro's tick shows the next task the
+// screen shows only the intro, not the dropped task pushed onto the starting grid.
+TEST_F(MainFormShowTest, RightAfterAResizeNoCellOrKeyIsOnScreen)
+{
+    StartTask({ .litery = true });
+    m_backend.TypeText("i");
+    ASSERT_NE(m_form->Keyboard, nullptr);
+
+    m_form->SetBounds(0, 0, 900, 700);
+
+    EXPECT_FALSE(m_form->PCenter->Visible());
+    EXPECT_EQ(m_form->Keyboard, nullptr); // The next task builds one for the new size.
+    const std::string path = m_folder.Path("resized.png").c_str();
+    ASSERT_TRUE(Backend::Current().Screenshot(m_form.get(), path));
+    const auto shot = Surface::TryLoadPng(path);
+    ASSERT_NE(shot, nullptr);
+    constexpr TColor kFormGround = 0xA4D27D;
+    // Where the cells of the new size start, and where the keyboard's "b" stood.
+    for (const TLabel* cell : { m_form->LCells[0][0], m_form->LCells[0][3] }) {
+        const TPoint middle = cell->ClientToScreen({ cell->Width() / 2, cell->Height() / 2 });
+        EXPECT_EQ(shot->PixelColor(middle.X, middle.Y), kFormGround);
+    }
+    EXPECT_EQ(shot->PixelColor(64, 22), kFormGround);
+}
+
+// The keys of the on-screen keyboard keep their proportions through a resize: after one the next
+// task's keys are those of a training started at the new size.
+TEST_F(MainFormShowTest, AfterAResizeTheKeysAreThoseOfATrainingStartedAtThatSize)
+{
+    m_folder.Write("tyv_Mirvel.dat",
+        PhrasesDataFile({ "POZIOM 1", "1. idzie do domu [iść]", "2. idzie do szkoły [iść]" }));
+    auto keySize = [this] {
+        const TShape* b = m_form->Keyboard->Keys[1]; // Not the current key, which is drawn larger.
+        return TSize { b->Width(), b->Height() };
+    };
+    StartTask({ .litery = true });
+    const TSize startedAt1024 = keySize();
+    m_form.reset();
+    Start({ .litery = true });
+    m_form->SetBounds(0, 0, 1920, 1080); // During the intro: the first task is built at this size.
+    AdvanceSeconds(6);
+    const TSize at1920 = keySize();
+
+    m_form->SetBounds(0, 0, 1024, 768);
+    AdvanceSeconds(1); // The intro's countdown is spent: the level's other item follows.
+
+    ASSERT_EQ(m_form->Scenario.Task.State, 0);
+    EXPECT_EQ(keySize(), startedAt1024);
+    // A 24th of the width less its margins, and nearly as high as wide.
+    EXPECT_EQ(startedAt1024, (TSize { 38, 39 }));
+    EXPECT_EQ(at1920, (TSize { 72, 74 }));
 }

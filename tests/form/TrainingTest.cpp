@@ -527,6 +527,25 @@ TEST_F(TrainingTest, TheTrainingTimeRunningOutEndsTheTrainingAtTheCheck)
     }
 }
 
+// The window's close, a signal to the host and the host's end of its script all close the form
+// from outside the training: the training was broken off, and what was answered counts.
+TEST_F(TrainingTest, ATrainingClosedFromOutsideWasBrokenOff)
+{
+    At(6, [&] { Answer("idzie"); });
+    At(15, [&] { Answer("idzie"); });
+    At(25, [&] { Form().Close(); }); // The second answer was recorded at 24.
+
+    const int result = Train();
+
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0].UsrBreak, 1);
+    EXPECT_EQ(m_resultSeconds[0], 25);
+    EXPECT_EQ(LogLinesOf("Ustawienia: ").back(), ResultsLine(1, 1, 2, 0, 2, 0));
+    EXPECT_TRUE(StartsWith(LogLinesOf("Zamknięcie: ").back(),
+        "Zamknięcie: Ekranow=2;CzasPracy=0:00:25;Percent=0;UsrBreak=1;"));
+}
+
 TEST_F(TrainingTest, AResizeDuringTheTrainingOverMessageGivesTheKeysBack)
 {
     SetChecked(Panel().CkCzasTreningu, true);
