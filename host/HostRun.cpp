@@ -131,8 +131,9 @@ private:
     // The start button: one training, then its results.
     void RunTraining();
     void TakeResults(int showResult);
-    // Appends a training's bytes to a results file and says where; a failure goes to Failure().
-    void AppendResults(const fs::path& path, const std::string& bytes);
+    // Appends a training's record to a results file by append (which takes the native path) and
+    // says where; a failure goes to Failure().
+    void AppendResults(const fs::path& path, const std::function<bool(const std::string&)>& append);
     // Prints the dialogs the headless screen answered since the last call: the module's own
     // reports of what went wrong.
     void ReportDialogs();
@@ -377,17 +378,21 @@ void HostSession::TakeResults(int showResult)
             DescribeResults(results, m_driver ? RecordOf::Demonstration : RecordOf::Training))
             m_out << line.ToUtf8() << "\n";
         m_form->AddResults(ResultsSummary(results));
-        AppendResults(m_resultsPath, ResultsJsonLine(results) + "\n");
-        AppendResults(m_csvPath, ResultsCsvBytes(results, TryReadCsvHeader(m_csvPath.string())));
+        const std::string line = ResultsJsonLine(results) + "\n";
+        AppendResults(
+            m_resultsPath, [&line](const std::string& path) { return TryAppendWhole(path, line); });
+        AppendResults(m_csvPath,
+            [&results](const std::string& path) { return TryAppendResultsCsv(path, results); });
     }
     m_out.flush();
     m_inbox.clear();
 }
 
-void HostSession::AppendResults(const fs::path& path, const std::string& bytes)
+void HostSession::AppendResults(
+    const fs::path& path, const std::function<bool(const std::string&)>& append)
 {
     // All or nothing: a record cut short by a full disk would glue onto the next one.
-    if (TryAppendWhole(path.string(), bytes))
+    if (append(path.string()))
         m_out << AnsiString("Zapisano w ").ToUtf8() << path.string() << "\n";
     else
         Failure("Nie można zapisać wyników w " + PathText(path) + ".");

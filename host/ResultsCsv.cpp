@@ -3,6 +3,7 @@
 #include "host/ResultsReport.h"
 #include "host/SettingsSnapshot.h"
 #include "platform/Cp1250.h"
+#include "platform/FileUtils.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +121,20 @@ std::string Line(const CsvRow& cells)
     return line;
 }
 
+// The header that a file's start holds: nullopt for an empty start (a new file), no columns when
+// no header of ours can be read from it.
+std::optional<CsvRow> CsvHeaderOf(std::string_view head)
+{
+    if (head.empty())
+        return std::nullopt;
+    const std::size_t end = head.find('\n');
+    if (end == std::string::npos && head.size() >= kMaxHeaderBytes)
+        return CsvRow {};
+    const std::vector<CsvRow> rows
+        = ParseCsv(head.substr(0, end == std::string::npos ? end : end + 1));
+    return rows.empty() ? CsvRow {} : rows.front();
+}
+
 } // namespace
 
 std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvRow>& fileColumns)
@@ -171,14 +186,13 @@ std::optional<CsvRow> TryReadCsvHeader(const std::string& nativePath)
     std::string head(kMaxHeaderBytes, '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
-    if (head.empty())
-        return std::nullopt;
-    const std::size_t end = head.find('\n');
-    if (end == std::string::npos && head.size() == kMaxHeaderBytes)
-        return CsvRow {};
-    const std::vector<CsvRow> rows
-        = ParseCsv(std::string_view(head).substr(0, end == std::string::npos ? end : end + 1));
-    return rows.empty() ? CsvRow {} : rows.front();
+    return CsvHeaderOf(head);
+}
+
+bool TryAppendResultsCsv(const std::string& nativePath, const HostResults& results)
+{
+    return TryAppendWhole(nativePath, kMaxHeaderBytes,
+        [&results](std::string_view head) { return ResultsCsvBytes(results, CsvHeaderOf(head)); });
 }
 
 std::vector<CsvRow> ParseCsv(std::string_view text)

@@ -2,11 +2,13 @@
 
 #include "platform/Cp1250.h"
 #include "tests/host/ResultsFixture.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -185,6 +187,43 @@ TEST(ResultsCsvTest, ThreeTrainingsReadBackAsATableWithOneHeader)
     EXPECT_EQ(rows[1][level], "2");
     EXPECT_EQ(rows[2][level], "14");
     EXPECT_EQ(rows[3][level], "23");
+}
+
+// Programs that each append trainings to one spreadsheet file at once, the file not there yet:
+// one header, every row whole, none lost.
+TEST(ResultsCsvTest, ProgramsAppendingAtOnceWriteOneHeaderAndEveryRow)
+{
+    TestFolder folder;
+    const std::string path = folder.Native("wyniki.csv").string();
+    constexpr int kPrograms = 10;
+    constexpr int kTrainings = 8;
+
+    const int succeeded = RunInProcessesAtOnce(kPrograms, [&](int program) {
+        for (int i = 0; i < kTrainings; ++i) {
+            HostResults results = CopyResults(Training(3, 1, "2"));
+            // Rows of unequal lengths, each telling whose it is.
+            results.Script = std::to_string(program) + "/" + std::to_string(i) + ";"
+                + std::string(static_cast<std::size_t>((program * 37 + i * 101) % 300), 'x');
+            if (!TryAppendResultsCsv(path, results))
+                return false;
+        }
+        return true;
+    });
+
+    EXPECT_EQ(succeeded, kPrograms);
+    const std::string text = folder.Read("wyniki.csv");
+    ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF" + kHeader)) << text.substr(0, 200);
+    EXPECT_EQ(text.find("\xEF\xBB\xBF", 1), std::string::npos);
+    const std::vector<CsvRow> rows = ParseCsv(text);
+    ASSERT_EQ(rows.size(), 1u + kPrograms * kTrainings);
+    std::set<std::string> scripts;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i].size(), rows[0].size());
+        EXPECT_EQ(rows[i][0], "2023-03-14");
+        scripts.insert(rows[i][kFixedColumns - 1]);
+    }
+    EXPECT_EQ(scripts.size(), static_cast<std::size_t>(kPrograms * kTrainings));
 }
 
 } // namespace
