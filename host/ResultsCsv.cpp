@@ -21,6 +21,7 @@ constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 struct Cell {
     std::string name; // UTF-8, as the header shows it.
     std::string value; // UTF-8.
+    std::string formerName {}; // The column's name in older files; empty when it had no other.
 };
 
 std::string Utf8(const AnsiString& cp1250)
@@ -61,7 +62,7 @@ std::string ClockText(TDateTime span)
 std::vector<Cell> Cells(const HostResults& results)
 {
     const TRN_RESULTS& r = results.Record;
-    const bool times = HasAnswerTimes(r);
+    const bool times = HasTaskTimes(r);
     const auto [date, time] = DateAndTime(r.StartTime);
     std::vector<Cell> cells {
         { Utf8("Data"), date },
@@ -79,9 +80,13 @@ std::vector<Cell> Cells(const HostResults& results)
         { Utf8("Czas pracy"), ClockText(r.CzasPracy) },
         { Utf8("Przerwy"), std::to_string(r.Pauses) },
         { Utf8("Czas przerw"), ClockText(r.PauseTime) },
-        { Utf8("Najkrótsza odpowiedź [s]"), times ? DecimalText(r.MinTime, 0) : "" },
-        { Utf8("Najdłuższa odpowiedź [s]"), times ? DecimalText(r.MaxTime, 0) : "" },
-        { Utf8("Średnia odpowiedź [s]"), times ? DecimalText(r.MeanTime, 1) : "" },
+        // Each from a task's start to the next one's: the check and its feedback are in it.
+        { Utf8("Najkrótszy czas zadania [s]"), times ? DecimalText(r.MinTime, 0) : "",
+            Utf8("Najkrótsza odpowiedź [s]") },
+        { Utf8("Najdłuższy czas zadania [s]"), times ? DecimalText(r.MaxTime, 0) : "",
+            Utf8("Najdłuższa odpowiedź [s]") },
+        { Utf8("Średni czas zadania [s]"), times ? DecimalText(r.MeanTime, 1) : "",
+            Utf8("Średnia odpowiedź [s]") },
         { Utf8("Stan"), Utf8(CompletionText(r)) },
         { Utf8("Przerwany"), Utf8(r.UsrBreak ? "tak" : "nie") },
         { Utf8("Wartość hosta 1"), std::to_string(r.HostValue1) },
@@ -151,13 +156,16 @@ std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvR
     if (fileColumns->empty())
         return Line(values);
 
-    // Each column takes the first value of its name not taken yet: duplicates keep their order.
+    // Each column takes the first value of its name (or its former name) not taken yet:
+    // duplicates keep their order.
     std::vector<bool> taken(cells.size(), false);
     CsvRow row;
     for (const std::string& column : *fileColumns) {
         std::string value;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!taken[i] && cells[i].name == column) {
+            const bool named = cells[i].name == column
+                || (!cells[i].formerName.empty() && cells[i].formerName == column);
+            if (!taken[i] && named) {
                 taken[i] = true;
                 value = cells[i].value;
                 break;

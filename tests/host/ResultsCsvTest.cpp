@@ -38,8 +38,8 @@ TRN_RESULTS Training(int correct, int incorrect, const char* level)
 const std::string kHeader = U("Data;Godzina;Materiał;Poziom początkowy;Poziom końcowy;Zadania;"
                               "Dobrze;Źle;Po czasie;Poprawki;Powtórzenia dźwięku;"
                               "Wynik (od -100 do 100);Czas pracy;Przerwy;Czas przerw;"
-                              "Najkrótsza odpowiedź [s];Najdłuższa odpowiedź [s];"
-                              "Średnia odpowiedź [s];Stan;Przerwany;Wartość hosta 1;"
+                              "Najkrótszy czas zadania [s];Najdłuższy czas zadania [s];"
+                              "Średni czas zadania [s];Stan;Przerwany;Wartość hosta 1;"
                               "Wartość hosta 2;Skrypt;CkPoziom;EPoziom;CBSzybkosc\r\n");
 
 TEST(ResultsCsvTest, ANewFileGetsTheMarkTheHeaderAndTheRow)
@@ -52,7 +52,7 @@ TEST(ResultsCsvTest, ANewFileGetsTheMarkTheHeaderAndTheRow)
                 "ukończony;tak;3;-1;;1;2;szybkie\r\n"));
 }
 
-TEST(ResultsCsvTest, ATrainingWithoutAnswersLeavesItsLevelsScoreAndAnswerTimesEmpty)
+TEST(ResultsCsvTest, ATrainingWithoutAnswersLeavesItsLevelsScoreAndTaskTimesEmpty)
 {
     TRN_RESULTS r; // As reset.
     r.StartTime = EncodeDate(2023, 3, 15) + EncodeTime(9, 5, 0, 0);
@@ -113,6 +113,22 @@ TEST(ResultsCsvTest, ARowForAnExistingFileFollowsItsHeader)
     EXPECT_EQ(rows[0][4], "Godzina=12:00:05");
     EXPECT_EQ(rows[0].back(), "CBSzybkosc=szybkie");
     EXPECT_EQ(rows[0].size(), 4u + kFixedColumns + 3u - 3u);
+}
+
+// A file begun before the task times had their names keeps its columns: the times go under them.
+TEST(ResultsCsvTest, AnOlderFilesTimeColumnsKeepGettingTheTimes)
+{
+    const CsvRow header { "Dobrze", U("Najkrótsza odpowiedź [s]"), U("Najdłuższa odpowiedź [s]"),
+        U("Średnia odpowiedź [s]") };
+
+    const std::vector<CsvRow> rows
+        = ParseCsv(ResultsCsvBytes(CopyResults(Training(3, 1, "7")), header));
+
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 4u + kFixedColumns + 3u - 4u);
+    EXPECT_EQ(CsvRow(rows[0].begin(), rows[0].begin() + 4), (CsvRow { "3", "2", "12", "5,9" }));
+    for (const std::string& cell : rows[0])
+        EXPECT_EQ(cell.find(U("czas zadania")), std::string::npos) << cell;
 }
 
 struct ParseCase {
