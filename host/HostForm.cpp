@@ -23,6 +23,12 @@ constexpr int kStatusHeight = 48;
 constexpr int kResultsGap = 6;
 constexpr TColor kErrorColour = clMaroon;
 
+void AddLine(TLabel& label, const AnsiString& text)
+{
+    const AnsiString shown = label.Caption();
+    label.SetCaption(shown.IsEmpty() ? text : shown + "\n" + text);
+}
+
 } // namespace
 
 HostForm::HostForm(TComponent* AOwner)
@@ -70,6 +76,10 @@ HostForm::HostForm(TComponent* AOwner)
     m_resultsHeader->SetWordWrap(true);
     m_resultsHeader->SetCaption(AnsiString("Wyniki treningów (") + kScoreRange + ")");
     m_resultsHeader->Font()->SetStyle(TFontStyles() << fsBold);
+    m_resultsNote = new TLabel(this);
+    m_resultsNote->SetParent(m_resultsBox);
+    m_resultsNote->SetWordWrap(true);
+    m_resultsNote->SetVisible(false);
 
     Arrange();
     SetWindowState(wsMaximized);
@@ -137,8 +147,14 @@ void HostForm::AddResults(const AnsiString& summary)
 
 void HostForm::ShowStatus(const AnsiString& text)
 {
-    const AnsiString shown = m_status->Caption();
-    m_status->SetCaption(shown.IsEmpty() ? text : shown + "\n" + text);
+    AddLine(*m_status, text);
+}
+
+void HostForm::ShowResultsNote(const AnsiString& text)
+{
+    AddLine(*m_resultsNote, text);
+    m_resultsNote->Show();
+    Arrange();
 }
 
 void HostForm::Notification(TComponent* AComponent, TOperation Operation)
@@ -188,8 +204,13 @@ void HostForm::Arrange()
     m_resultsHeader->SetLeft(kResultsGap);
     m_resultsHeader->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);
     m_resultsHeader->SetTop(kResultsGap);
-    // The newest lines first below the header; what does not fit any more is hidden.
     int y = m_resultsHeader->Top() + m_resultsHeader->Height() + kResultsGap;
+    m_resultsNote->SetLeft(kResultsGap);
+    m_resultsNote->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);
+    m_resultsNote->SetTop(y);
+    if (m_resultsNote->Visible())
+        y += m_resultsNote->Height() + kResultsGap;
+    // The newest lines first below the header; what does not fit any more is hidden.
     for (auto it = m_results.rbegin(); it != m_results.rend(); ++it) {
         TLabel* line = *it;
         line->SetWidth(m_resultsBox->ClientWidth() - 2 * kResultsGap);

@@ -19,13 +19,18 @@
 #include "platform/TScreen.h"
 #include "platform/TTimer.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,6 +78,41 @@ std::string DisplayProblem()
 AnsiString PathText(const fs::path& path)
 {
     return AnsiString::FromUtf8(path.string());
+}
+
+// The user's rights let this program write the file at path, or make it when it is missing.
+bool MayWrite(const fs::path& path)
+{
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0)
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The host's folder among the user's data, made (for this user alone) when missing:
+// $XDG_DATA_HOME/mirvel, or ~/.local/share/mirvel when that is not set. Nothing when the user
+// has no such place or it cannot be made.
+std::optional<fs::path> TryUserDataFolder()
+{
+    fs::path base;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    // A relative path in the variable is no place: it would follow the working folder.
+    if (data && fs::path(data).is_absolute())
+        base = data;
+    else if (home && fs::path(home).is_absolute())
+        base = fs::path(home) / ".local" / "share";
+    else
+        return std::nullopt;
+    const fs::path folder = base / "mirvel";
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return std::nullopt;
+    }
+    std::error_code error;
+    return fs::is_directory(folder, error) ? std::optional<fs::path>(folder) : std::nullopt;
 }
 
 // Why the module could not start, told from its data file in the program's folder: missing, or
@@ -131,19 +171,29 @@ private:
     // The start button: one training, then its results.
     void RunTraining();
     void TakeResults(int showResult);
-    // Appends a training's bytes to a results file and says where; a failure goes to Failure().
-    void AppendResults(const fs::path& path, const std::string& bytes);
+    // A results file, and whether it is the default one beside the program: that one moves to
+    // the user's data folder when the program's folder does not let the user write it.
+    struct ResultsFile {
+        fs::path path;
+        bool movable { false };
+    };
+    // Appends a training's record to a results file by append (which takes the native path) and
+    // says where; a file that moves is written in its new place from then on, and the move is
+    // said once. A failure goes to Failure().
+    void AppendResults(ResultsFile& file, const std::function<bool(const std::string&)>& append);
     // Prints the dialogs the headless screen answered since the last call: the module's own
     // reports of what went wrong.
     void ReportDialogs();
     // What failed, to the user: on err, and in the window's status line.
     void Failure(const AnsiString& text);
+    // Where the results went instead, to the user: on err, and in the window's results list.
+    void ResultsNote(const AnsiString& text);
 
     const HostOptions& m_options;
     std::ostream& m_out;
     std::ostream& m_err;
-    fs::path m_resultsPath;
-    fs::path m_csvPath;
+    ResultsFile m_results;
+    ResultsFile m_csv;
     // Unloaded last: objects made by the module's code may live until the backend goes.
     std::unique_ptr<ModuleLibrary> m_module;
     std::unique_ptr<Backend> m_backend;
@@ -163,14 +213,18 @@ private:
 
 int HostSession::Run()
 {
-    m_resultsPath = m_options.resultsPath.empty() ? ProgramFolder() / "results.jsonl"
-                                                  : fs::path(m_options.resultsPath);
-    m_csvPath = m_options.csvPath.empty() ? fs::path(m_resultsPath).replace_extension(".csv")
-                                          : fs::path(m_options.csvPath);
+    const bool defaultResults = m_options.resultsPath.empty();
+    m_results
+        = { defaultResults ? ProgramFolder() / "results.jsonl" : fs::path(m_options.resultsPath),
+              defaultResults };
+    // The spreadsheet file beside a results file of the user's choice stays there, as that one.
+    m_csv = m_options.csvPath.empty()
+        ? ResultsFile { fs::path(m_results.path).replace_extension(".csv"), defaultResults }
+        : ResultsFile { fs::path(m_options.csvPath), false };
     std::error_code sameError;
-    if (m_csvPath == m_resultsPath || fs::equivalent(m_csvPath, m_resultsPath, sameError)) {
+    if (m_csv.path == m_results.path || fs::equivalent(m_csv.path, m_results.path, sameError)) {
         m_err << "mirvel-host: the results and the spreadsheet results need two files, not "
-              << m_csvPath.string() << " for both (--results-csv PATH)\n";
+              << m_csv.path.string() << " for both (--results-csv PATH)\n";
         return kExitUsage;
     }
     if (!m_options.screenshotsDir.empty()) {
@@ -377,20 +431,38 @@ void HostSession::TakeResults(int showResult)
             DescribeResults(results, m_driver ? RecordOf::Demonstration : RecordOf::Training))
             m_out << line.ToUtf8() << "\n";
         m_form->AddResults(ResultsSummary(results));
-        AppendResults(m_resultsPath, ResultsJsonLine(results) + "\n");
-        AppendResults(m_csvPath, ResultsCsvBytes(results, TryReadCsvHeader(m_csvPath.string())));
+        const std::string line = ResultsJsonLine(results) + "\n";
+        AppendResults(
+            m_results, [&line](const std::string& path) { return TryAppendWhole(path, line); });
+        AppendResults(m_csv,
+            [&results](const std::string& path) { return TryAppendResultsCsv(path, results); });
     }
     m_out.flush();
     m_inbox.clear();
 }
 
-void HostSession::AppendResults(const fs::path& path, const std::string& bytes)
+void HostSession::AppendResults(
+    ResultsFile& file, const std::function<bool(const std::string&)>& append)
 {
     // All or nothing: a record cut short by a full disk would glue onto the next one.
-    if (TryAppendWhole(path.string(), bytes))
-        m_out << AnsiString("Zapisano w ").ToUtf8() << path.string() << "\n";
-    else
-        Failure("Nie można zapisać wyników w " + PathText(path) + ".");
+    if (!append(file.path.string())) {
+        const AnsiString failed = "Nie można zapisać wyników w " + PathText(file.path);
+        // Only a place the user may not write sends the file elsewhere: a full disk or a FIFO
+        // in the file's place is a failure wherever the file is.
+        if (!file.movable || MayWrite(file.path)) {
+            Failure(failed + ".");
+            return;
+        }
+        const std::optional<fs::path> folder = TryUserDataFolder();
+        const fs::path moved = folder ? *folder / file.path.filename() : fs::path();
+        if (!folder || !append(moved.string())) {
+            Failure(failed + (folder ? " ani w " + PathText(moved) : AnsiString()) + ".");
+            return;
+        }
+        ResultsNote(failed + ": zapisano je w " + PathText(moved) + ".");
+        file = { moved, false };
+    }
+    m_out << AnsiString("Zapisano w ").ToUtf8() << file.path.string() << "\n";
 }
 
 void HostSession::ReportDialogs()
@@ -404,6 +476,13 @@ void HostSession::ReportDialogs()
               << StringReplace(dialog.text, "\n", "\n    ", Replace::All, Case::Sensitive).ToUtf8()
               << "\n";
     }
+}
+
+void HostSession::ResultsNote(const AnsiString& text)
+{
+    m_err << "mirvel-host: " << text.ToUtf8() << "\n";
+    if (m_form)
+        m_form->ShowResultsNote(text);
 }
 
 void HostSession::Failure(const AnsiString& text)

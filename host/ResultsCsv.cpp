@@ -3,6 +3,7 @@
 #include "host/ResultsReport.h"
 #include "host/SettingsSnapshot.h"
 #include "platform/Cp1250.h"
+#include "platform/FileUtils.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@ constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 struct Cell {
     std::string name; // UTF-8, as the header shows it.
     std::string value; // UTF-8.
+    std::string formerName {}; // The column's name in older files; empty when it had no other.
 };
 
 std::string Utf8(const AnsiString& cp1250)
@@ -60,7 +62,7 @@ std::string ClockText(TDateTime span)
 std::vector<Cell> Cells(const HostResults& results)
 {
     const TRN_RESULTS& r = results.Record;
-    const bool times = HasAnswerTimes(r);
+    const bool times = HasTaskTimes(r);
     const auto [date, time] = DateAndTime(r.StartTime);
     std::vector<Cell> cells {
         { Utf8("Data"), date },
@@ -78,9 +80,13 @@ std::vector<Cell> Cells(const HostResults& results)
         { Utf8("Czas pracy"), ClockText(r.CzasPracy) },
         { Utf8("Przerwy"), std::to_string(r.Pauses) },
         { Utf8("Czas przerw"), ClockText(r.PauseTime) },
-        { Utf8("Najkrótsza odpowiedź [s]"), times ? DecimalText(r.MinTime, 0) : "" },
-        { Utf8("Najdłuższa odpowiedź [s]"), times ? DecimalText(r.MaxTime, 0) : "" },
-        { Utf8("Średnia odpowiedź [s]"), times ? DecimalText(r.MeanTime, 1) : "" },
+        // Each from a task's start to the next one's: the check and its feedback are in it.
+        { Utf8("Najkrótszy czas zadania [s]"), times ? DecimalText(r.MinTime, 0) : "",
+            Utf8("Najkrótsza odpowiedź [s]") },
+        { Utf8("Najdłuższy czas zadania [s]"), times ? DecimalText(r.MaxTime, 0) : "",
+            Utf8("Najdłuższa odpowiedź [s]") },
+        { Utf8("Średni czas zadania [s]"), times ? DecimalText(r.MeanTime, 1) : "",
+            Utf8("Średnia odpowiedź [s]") },
         { Utf8("Stan"), Utf8(CompletionText(r)) },
         { Utf8("Przerwany"), Utf8(r.UsrBreak ? "tak" : "nie") },
         { Utf8("Wartość hosta 1"), std::to_string(r.HostValue1) },
@@ -120,6 +126,20 @@ std::string Line(const CsvRow& cells)
     return line;
 }
 
+// The header that a file's start holds: nullopt for an empty start (a new file), no columns when
+// no header of ours can be read from it.
+std::optional<CsvRow> CsvHeaderOf(std::string_view head)
+{
+    if (head.empty())
+        return std::nullopt;
+    const std::size_t end = head.find('\n');
+    if (end == std::string::npos && head.size() >= kMaxHeaderBytes)
+        return CsvRow {};
+    const std::vector<CsvRow> rows
+        = ParseCsv(head.substr(0, end == std::string::npos ? end : end + 1));
+    return rows.empty() ? CsvRow {} : rows.front();
+}
+
 } // namespace
 
 std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvRow>& fileColumns)
@@ -136,13 +156,16 @@ std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvR
     if (fileColumns->empty())
         return Line(values);
 
-    // Each column takes the first value of its name not taken yet: duplicates keep their order.
+    // Each column takes the first value of its name (or its former name) not taken yet:
+    // duplicates keep their order.
     std::vector<bool> taken(cells.size(), false);
     CsvRow row;
     for (const std::string& column : *fileColumns) {
         std::string value;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!taken[i] && cells[i].name == column) {
+            const bool named = cells[i].name == column
+                || (!cells[i].formerName.empty() && cells[i].formerName == column);
+            if (!taken[i] && named) {
                 taken[i] = true;
                 value = cells[i].value;
                 break;
@@ -171,14 +194,13 @@ std::optional<CsvRow> TryReadCsvHeader(const std::string& nativePath)
     std::string head(kMaxHeaderBytes, '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
-    if (head.empty())
-        return std::nullopt;
-    const std::size_t end = head.find('\n');
-    if (end == std::string::npos && head.size() == kMaxHeaderBytes)
-        return CsvRow {};
-    const std::vector<CsvRow> rows
-        = ParseCsv(std::string_view(head).substr(0, end == std::string::npos ? end : end + 1));
-    return rows.empty() ? CsvRow {} : rows.front();
+    return CsvHeaderOf(head);
+}
+
+bool TryAppendResultsCsv(const std::string& nativePath, const HostResults& results)
+{
+    return TryAppendWhole(nativePath, kMaxHeaderBytes,
+        [&results](std::string_view head) { return ResultsCsvBytes(results, CsvHeaderOf(head)); });
 }
 
 std::vector<CsvRow> ParseCsv(std::string_view text)

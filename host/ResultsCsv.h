@@ -21,6 +21,11 @@ using CsvRow = std::vector<std::string>;
 // columns: the row is in the order of a new file's header.
 std::string ResultsCsvBytes(const HostResults& results, const std::optional<CsvRow>& fileColumns);
 
+// Appends the training's row to the CSV file at a native path, all or nothing and locked against
+// other programs' appends (TryAppendWhole): the header is decided under the lock, so only the
+// append that finds the file empty or new writes the mark and the header.
+bool TryAppendResultsCsv(const std::string& nativePath, const HostResults& results);
+
 // The header of the CSV file at a native path: nullopt when there is no file or it is empty (a
 // new file); no columns when it cannot be read or is no regular file (never waiting on a FIFO).
 std::optional<CsvRow> TryReadCsvHeader(const std::string& nativePath);

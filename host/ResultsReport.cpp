@@ -148,7 +148,7 @@ AnsiString CompletionText(const TRN_RESULTS& record)
     return record.Percent > 0.0 ? "ukończony" : "za mało zadań";
 }
 
-bool HasAnswerTimes(const TRN_RESULTS& record)
+bool HasTaskTimes(const TRN_RESULTS& record)
 {
     // An answer within its reaction time lasts a second at least; without one the longest
     // stays at its starting 0.
@@ -195,19 +195,19 @@ AnsiString ResultsSummary(const HostResults& results)
         return text + "czas " + MinutesText(r.CzasPracy) + ", przerwy " + MinutesText(r.PauseTime);
     text += AnswerCounts(r) + "\nwynik " + Decimal(r.Score, 1) + "; czas "
         + MinutesText(r.CzasPracy) + ", przerwy " + MinutesText(r.PauseTime) + "\n";
-    if (!HasAnswerTimes(r))
-        return text + "czas odpowiedzi " + kNoValue;
+    if (!HasTaskTimes(r))
+        return text + "czas zadania " + kNoValue;
     const AnsiString shortest = Decimal(r.MinTime, 0);
     const AnsiString longest = Decimal(r.MaxTime, 0);
-    return text + "czas odpowiedzi " + (shortest == longest ? AnsiString() : shortest + "–")
-        + longest + " s, średnio " + Seconds(r.MeanTime);
+    return text + "czas zadania " + (shortest == longest ? AnsiString() : shortest + "–") + longest
+        + " s, średnio " + Seconds(r.MeanTime);
 }
 
 std::vector<AnsiString> DescribeResults(const HostResults& results, RecordOf kind)
 {
     const TRN_RESULTS& r = results.Record;
-    const bool times = HasAnswerTimes(r);
-    const auto answerTime
+    const bool times = HasTaskTimes(r);
+    const auto taskTime
         = [times](float value) { return times ? Seconds(value) : AnsiString(kNoValue); };
     std::vector<AnsiString> lines {
         "Wyniki treningu: " + Headline(r, true),
@@ -216,8 +216,8 @@ std::vector<AnsiString> DescribeResults(const HostResults& results, RecordOf kin
         AnsiString("  ") + kScoreRange + ": " + (r.Total > 0 ? Decimal(r.Score, 1) : kNoValue),
         "  czas pracy " + MinutesText(r.CzasPracy) + ", przerwy " + IntToStr(r.Pauses)
             + ", czas przerw " + MinutesText(r.PauseTime),
-        "  czasy odpowiedzi: najkrótszy " + answerTime(r.MinTime) + ", najdłuższy "
-            + answerTime(r.MaxTime) + ", średni " + answerTime(r.MeanTime),
+        "  czas zadania: najkrótszy " + taskTime(r.MinTime) + ", najdłuższy " + taskTime(r.MaxTime)
+            + ", średni " + taskTime(r.MeanTime),
         "  wartości hosta " + IntToStr(r.HostValue1) + ", " + IntToStr(r.HostValue2),
         "  ustawienia: " + AnsiString(std::string_view(results.Props)),
     };

@@ -26,8 +26,10 @@ AnsiString LevelsText(const TRN_RESULTS& record);
 AnsiString MaterialAndLevels(const HostResults& results);
 // "ukończony" when the training had the answers it needs to count, else "za mało zadań".
 AnsiString CompletionText(const TRN_RESULTS& record);
-// The answer times hold answers: some answer came within its reaction time.
-bool HasAnswerTimes(const TRN_RESULTS& record);
+// The record's times of the tasks (MinTime, MaxTime, MeanTime: each from a task's start to the
+// next task's, its check and feedback included, pauses left out) hold tasks: some task was
+// answered within its reaction time.
+bool HasTaskTimes(const TRN_RESULTS& record);
 
 // A number rounded half away from zero to that many decimals, with a decimal comma ("47,6",
 // "-3", never "-0,0"); empty when it is not finite.

@@ -2,8 +2,10 @@
 
 #include "platform/Cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +15,11 @@
 #include <fnmatch.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <utime.h>
 
 namespace {
@@ -279,24 +284,102 @@ std::string_view MissingLineEnd(int fd, off_t length, std::string_view bytes)
     return bytes.ends_with("\r\n") ? "\r\n" : "\n";
 }
 
+// At most size bytes from the file's start; nothing when it cannot be read.
+std::optional<std::string> TryReadHead(int fd, off_t length, std::size_t size)
+{
+    std::string head(std::min(size, static_cast<std::size_t>(length)), '\0');
+    std::size_t done = 0;
+    while (done < head.size()) {
+        const ssize_t n
+            = ::pread(fd, head.data() + done, head.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    head.resize(done);
+    return head;
+}
+
+// Another program's append holds the lock only for its write: short naps, growing up to this.
+constexpr std::chrono::milliseconds kLongestLockNap { 20 };
+
+// The file's exclusive lock, released when the descriptor closes. The wait is in real time: the
+// other holders are other programs, whatever clock this one runs on.
+bool TryLockExclusive(int fd, int waitMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    std::chrono::milliseconds nap { 1 };
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(nap, deadline - now));
+        nap = std::min(nap * 2, kLongestLockNap);
+    }
+    return true;
+}
+
+// A descriptor closed on every way out; Close() says whether the last of the writes failed.
+class OpenFile {
+public:
+    explicit OpenFile(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Fd() const { return m_fd; }
+    bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd { -1 };
+};
+
 } // namespace
 
-bool TryAppendWhole(const std::string& nativePath, std::string_view bytes)
+bool TryAppendWhole(const std::string& nativePath, std::string_view bytes, int lockWaitMs)
 {
-    const int fd
-        = ::open(nativePath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    return TryAppendWhole(
+        nativePath, 0, [bytes](std::string_view) { return std::string(bytes); }, lockWaitMs);
+}
+
+bool TryAppendWhole(const std::string& nativePath, std::size_t headBytes,
+    const AppendBytesOf& bytesOf, int lockWaitMs)
+{
+    OpenFile file(
+        ::open(nativePath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    const int fd = file.Fd();
     if (fd < 0)
         return false;
     struct stat st { };
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        const off_t length = st.st_size;
-        ok = ::lseek(fd, length, SEEK_SET) == length
-            && TryWriteAll(fd, MissingLineEnd(fd, length, bytes)) && TryWriteAll(fd, bytes);
-        if (!ok) {
-            // A file that cannot be cut back stays as the write left it: nothing more to try.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, length);
-        }
+    // The length is read under the lock: another program's append may have ended meanwhile.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !TryLockExclusive(fd, lockWaitMs)
+        || ::fstat(fd, &st) != 0)
+        return false;
+    const off_t length = st.st_size;
+    const std::optional<std::string> head = TryReadHead(fd, length, headBytes);
+    if (!head)
+        return false;
+    const std::string bytes = bytesOf(*head);
+    const bool ok = ::lseek(fd, length, SEEK_SET) == length
+        && TryWriteAll(fd, MissingLineEnd(fd, length, bytes)) && TryWriteAll(fd, bytes);
+    if (!ok) {
+        // A file that cannot be cut back stays as the write left it: nothing more to try.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, length);
     }
-    return ::close(fd) == 0 && ok;
+    // Closing lets the next append in.
+    return file.Close() && ok;
 }

@@ -3,6 +3,7 @@
 #include "platform/AnsiString.h"
 #include "platform/TDateTime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,24 @@ bool SetFileAge(const AnsiString& path, TDateTime lastWrite);
 std::optional<std::string> ReadFileBytes(const AnsiString& path);
 bool WriteFileBytes(const AnsiString& path, std::string_view bytes);
 
+// How long an append waits for another program's append to the same file.
+inline constexpr int kAppendLockWaitMs = 5000;
+
 // Appends bytes to the file at nativePath (a Linux path), created when missing, all or nothing.
 // A final link is not followed and opening never blocks; only a regular file is written (never a
 // FIFO, a device or a link). A file found not ending in a line feed gets one first (CR LF when
 // bytes end that way), so a record cut short before never glues onto the new one. When a write
 // fails (a full disk, a file-size limit) the file is cut back to its length before the call.
-bool TryAppendWhole(const std::string& nativePath, std::string_view bytes);
+// The append holds the file locked from reading its length to the end of the write or the cut,
+// so the appends of any number of programs follow one another whole; a lock not had within
+// lockWaitMs (real time) fails the append.
+bool TryAppendWhole(
+    const std::string& nativePath, std::string_view bytes, int lockWaitMs = kAppendLockWaitMs);
+
+// The bytes to append, made from the file's start as the lock finds it: at most the asked number
+// of bytes of it, empty for an empty or new file.
+using AppendBytesOf = std::function<std::string(std::string_view head)>;
+// The same append, its bytes made under the lock: a header goes only into the file that the
+// append finds empty, however many programs append at once.
+bool TryAppendWhole(const std::string& nativePath, std::size_t headBytes,
+    const AppendBytesOf& bytesOf, int lockWaitMs = kAppendLockWaitMs);

@@ -127,6 +127,29 @@ TEST_F(HostFormScreenTest, TheResultsHeaderWrapsAboveTheEntries)
     EXPECT_GT(entry->Top(), header->Top() + header->Height());
 }
 
+// Where the results went instead of the usual place stands under the header, the entries below.
+TEST_F(HostFormScreenTest, TheNoteWhereTheResultsWentStandsAboveTheEntries)
+{
+    m_host.AddResults("wpis");
+    const TLabel* entry = LabelStarting(m_host, "1. wpis");
+    ASSERT_TRUE(entry);
+    const int entryTop = entry->Top();
+
+    m_host.ShowResultsNote("Nie można zapisać wyników w /opt/a.jsonl: zapisano je w /b.jsonl.");
+    m_host.ShowResultsNote("Nie można zapisać wyników w /opt/a.csv: zapisano je w /b.csv.");
+
+    const TLabel* header = LabelStarting(m_host, "Wyniki treningów");
+    const TLabel* note = LabelStarting(m_host, "Nie można zapisać wyników w /opt/a.jsonl");
+    ASSERT_TRUE(header && note);
+    EXPECT_TRUE(note->Visible());
+    EXPECT_EQ(note->Caption(),
+        "Nie można zapisać wyników w /opt/a.jsonl: zapisano je w /b.jsonl.\n"
+        "Nie można zapisać wyników w /opt/a.csv: zapisano je w /b.csv.");
+    EXPECT_GE(note->Top(), header->Top() + header->Height());
+    EXPECT_GE(entry->Top(), note->Top() + note->Height());
+    EXPECT_GT(entry->Top(), entryTop);
+}
+
 // A results entry added in a wide window is wrapped again when the window narrows: its lines
 // stay whole and the next entry stands below them.
 TEST_F(HostFormScreenTest, TheEntriesWrapAgainWhenTheWindowNarrows)

@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -333,6 +334,107 @@ TEST_F(HostProgramTest, ARecordTheDiskCannotTakeLeavesTheResultsFileAsItWas)
     EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w"), std::string::npos)
         << run.err;
     EXPECT_TRUE(ReadText(In("results.jsonl")) == earlier);
+}
+
+// The program installed where its user may not write: run as an ordinary user, since root's
+// rights ignore the folder's bits. The folder home/ is one the user may write.
+class ReadOnlyProgramTest : public HostProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            return;
+        if (std::system("command -v setpriv > /dev/null && id nobody > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "run as root, with no way to run the host as an ordinary user";
+        m_asUser = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    }
+    // The stand-in module's demonstration of one task; <home> in environment stands for home/.
+    ProgramRun RunInReadOnlyFolder(const std::string& options, const std::string& environment)
+    {
+        Install("libhost_fake_module.so");
+        // What the run prints goes to files that are there before the folder is closed.
+        for (const char* file : { "out.txt", "err.txt" }) {
+            m_folder.Write(file, "");
+            fs::permissions(In(file),
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                    | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        }
+        fs::create_directory(In("home"));
+        fs::permissions(In("home"), fs::perms::all);
+        const fs::perms rights = fs::status(m_folder.Root()).permissions();
+        fs::permissions(m_folder.Root(),
+            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        const ProgramRun run = Start("--headless --demo 1 " + options,
+            std::regex_replace(environment, std::regex("<home>"), In("home").string()), m_asUser);
+        fs::permissions(m_folder.Root(), rights);
+        return run;
+    }
+    // The message that a file of the program's folder went to the data folder instead.
+    std::string Moved(const char* file, const fs::path& data) const
+    {
+        return "mirvel-host: Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w w "
+            + (fs::canonical(m_folder.Root()) / file).string() + ": zapisano je w "
+            + (data / file).string() + ".\n";
+    }
+
+    std::string m_asUser; // The command that runs the host as an ordinary user; empty: as we are.
+};
+
+struct DataFolderCase {
+    const char* name;
+    const char* environment;
+    const char* folder; // Where the results go, relative to the program's folder.
+};
+
+const DataFolderCase kDataFolderCases[] = {
+    { "the data folder named", "XDG_DATA_HOME='<home>/data'", "home/data/mirvel" },
+    { "the usual data folder", "unset XDG_DATA_HOME; HOME='<home>'", "home/.local/share/mirvel" },
+};
+
+// The default results files go to the user's data folder, whole, and the host says where.
+TEST_F(ReadOnlyProgramTest, TheResultsGoToTheUsersDataFolder)
+{
+    for (const DataFolderCase& c : kDataFolderCases) {
+        SCOPED_TRACE(c.name);
+
+        const ProgramRun run = RunInReadOnlyFolder("", c.environment);
+
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_FALSE(fs::exists(In("results.jsonl")));
+        EXPECT_FALSE(fs::exists(In("results.csv")));
+        const fs::path data = In(c.folder);
+        EXPECT_EQ(
+            Lines(ReadText(data / "results.jsonl")), std::vector<std::string> { kFakeResultsLine });
+        const std::vector<CsvRow> rows = ParseCsv(ReadText(data / "results.csv"));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0][0], "Data");
+        EXPECT_EQ(rows[1].size(), rows[0].size());
+        for (const char* file : { "results.jsonl", "results.csv" }) {
+            SCOPED_TRACE(file);
+            EXPECT_NE(run.err.find(Moved(file, data)), std::string::npos) << run.err;
+            EXPECT_NE(
+                run.out.find("Zapisano w " + (data / file).string() + "\n"), std::string::npos)
+                << run.out;
+        }
+        fs::remove_all(m_folder.Root());
+        fs::create_directory(m_folder.Root());
+    }
+}
+
+// A file the user named stays where it was asked: that it cannot be written fails the run.
+TEST_F(ReadOnlyProgramTest, AFileNamedOnTheCommandLineDoesNotMove)
+{
+    const ProgramRun run
+        = RunInReadOnlyFolder("--results-csv tabela.csv", "XDG_DATA_HOME='<home>/data'");
+
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("Nie mo\xC5\xBCna zapisa\xC4\x87 wynik\xC3\xB3w w tabela.csv.\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(In("home/data/mirvel/tabela.csv")));
+    EXPECT_NE(run.err.find(Moved("results.jsonl", In("home/data/mirvel"))), std::string::npos)
+        << run.err;
 }
 
 // A FIFO as the results file would block the program after the training.

@@ -2,11 +2,13 @@
 
 #include "platform/Cp1250.h"
 #include "tests/host/ResultsFixture.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -36,8 +38,8 @@ TRN_RESULTS Training(int correct, int incorrect, const char* level)
 const std::string kHeader = U("Data;Godzina;Materiał;Poziom początkowy;Poziom końcowy;Zadania;"
                               "Dobrze;Źle;Po czasie;Poprawki;Powtórzenia dźwięku;"
                               "Wynik (od -100 do 100);Czas pracy;Przerwy;Czas przerw;"
-                              "Najkrótsza odpowiedź [s];Najdłuższa odpowiedź [s];"
-                              "Średnia odpowiedź [s];Stan;Przerwany;Wartość hosta 1;"
+                              "Najkrótszy czas zadania [s];Najdłuższy czas zadania [s];"
+                              "Średni czas zadania [s];Stan;Przerwany;Wartość hosta 1;"
                               "Wartość hosta 2;Skrypt;CkPoziom;EPoziom;CBSzybkosc\r\n");
 
 TEST(ResultsCsvTest, ANewFileGetsTheMarkTheHeaderAndTheRow)
@@ -50,7 +52,7 @@ TEST(ResultsCsvTest, ANewFileGetsTheMarkTheHeaderAndTheRow)
                 "ukończony;tak;3;-1;;1;2;szybkie\r\n"));
 }
 
-TEST(ResultsCsvTest, ATrainingWithoutAnswersLeavesItsLevelsScoreAndAnswerTimesEmpty)
+TEST(ResultsCsvTest, ATrainingWithoutAnswersLeavesItsLevelsScoreAndTaskTimesEmpty)
 {
     TRN_RESULTS r; // As reset.
     r.StartTime = EncodeDate(2023, 3, 15) + EncodeTime(9, 5, 0, 0);
@@ -111,6 +113,22 @@ TEST(ResultsCsvTest, ARowForAnExistingFileFollowsItsHeader)
     EXPECT_EQ(rows[0][4], "Godzina=12:00:05");
     EXPECT_EQ(rows[0].back(), "CBSzybkosc=szybkie");
     EXPECT_EQ(rows[0].size(), 4u + kFixedColumns + 3u - 3u);
+}
+
+// A file begun before the task times had their names keeps its columns: the times go under them.
+TEST(ResultsCsvTest, AnOlderFilesTimeColumnsKeepGettingTheTimes)
+{
+    const CsvRow header { "Dobrze", U("Najkrótsza odpowiedź [s]"), U("Najdłuższa odpowiedź [s]"),
+        U("Średnia odpowiedź [s]") };
+
+    const std::vector<CsvRow> rows
+        = ParseCsv(ResultsCsvBytes(CopyResults(Training(3, 1, "7")), header));
+
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 4u + kFixedColumns + 3u - 4u);
+    EXPECT_EQ(CsvRow(rows[0].begin(), rows[0].begin() + 4), (CsvRow { "3", "2", "12", "5,9" }));
+    for (const std::string& cell : rows[0])
+        EXPECT_EQ(cell.find(U("czas zadania")), std::string::npos) << cell;
 }
 
 struct ParseCase {
@@ -185,6 +203,43 @@ TEST(ResultsCsvTest, ThreeTrainingsReadBackAsATableWithOneHeader)
     EXPECT_EQ(rows[1][level], "2");
     EXPECT_EQ(rows[2][level], "14");
     EXPECT_EQ(rows[3][level], "23");
+}
+
+// Programs that each append trainings to one spreadsheet file at once, the file not there yet:
+// one header, every row whole, none lost.
+TEST(ResultsCsvTest, ProgramsAppendingAtOnceWriteOneHeaderAndEveryRow)
+{
+    TestFolder folder;
+    const std::string path = folder.Native("wyniki.csv").string();
+    constexpr int kPrograms = 10;
+    constexpr int kTrainings = 8;
+
+    const int succeeded = RunInProcessesAtOnce(kPrograms, [&](int program) {
+        for (int i = 0; i < kTrainings; ++i) {
+            HostResults results = CopyResults(Training(3, 1, "2"));
+            // Rows of unequal lengths, each telling whose it is.
+            results.Script = std::to_string(program) + "/" + std::to_string(i) + ";"
+                + std::string(static_cast<std::size_t>((program * 37 + i * 101) % 300), 'x');
+            if (!TryAppendResultsCsv(path, results))
+                return false;
+        }
+        return true;
+    });
+
+    EXPECT_EQ(succeeded, kPrograms);
+    const std::string text = folder.Read("wyniki.csv");
+    ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF" + kHeader)) << text.substr(0, 200);
+    EXPECT_EQ(text.find("\xEF\xBB\xBF", 1), std::string::npos);
+    const std::vector<CsvRow> rows = ParseCsv(text);
+    ASSERT_EQ(rows.size(), 1u + kPrograms * kTrainings);
+    std::set<std::string> scripts;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i].size(), rows[0].size());
+        EXPECT_EQ(rows[i][0], "2023-03-14");
+        scripts.insert(rows[i][kFixedColumns - 1]);
+    }
+    EXPECT_EQ(scripts.size(), static_cast<std::size_t>(kPrograms * kTrainings));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(ResultsReportTest, TheSummaryReadsAsTheListShowsIt)
         "wyrażenia, od poziomu 1 do 2\n"
         "dobrze 3, źle 1, po czasie 1, poprawki 1\n"
         "wynik 47,6; czas 1:05, przerwy 0:04\n"
-        "czas odpowiedzi 2–12 s, średnio 4 s");
+        "czas zadania 2–12 s, średnio 4 s");
 }
 
 TEST(ResultsReportTest, TheSummaryOfATrainingWithoutAnswersSaysSoInPlaceOfTheLevels)
@@ -59,7 +59,7 @@ TEST(ResultsReportTest, AStartOffTheCalendarIsShownAsNone)
     EXPECT_EQ(DescribeResults(CopyResults(r))[0], "Wyniki treningu: —, ukończony, przerwany");
 }
 
-TEST(ResultsReportTest, AnswerTimesThatAreAllOneShowOnce)
+TEST(ResultsReportTest, TaskTimesThatAreAllOneShowOnce)
 {
     TRN_RESULTS r = Training();
     r.MinTime = 14.0f;
@@ -68,10 +68,10 @@ TEST(ResultsReportTest, AnswerTimesThatAreAllOneShowOnce)
 
     const AnsiString summary = ResultsSummary(CopyResults(r));
 
-    EXPECT_NE(summary.Pos("\nczas odpowiedzi 14 s, średnio 14 s"), 0) << summary.c_str();
+    EXPECT_NE(summary.Pos("\nczas zadania 14 s, średnio 14 s"), 0) << summary.c_str();
 }
 
-TEST(ResultsReportTest, AnswersThatAllRanOutOfTimeHaveNoAnswerTimes)
+TEST(ResultsReportTest, AnswersThatAllRanOutOfTimeHaveNoTaskTimes)
 {
     TRN_RESULTS r = Training();
     r.TimeExp = r.Total;
@@ -84,10 +84,9 @@ TEST(ResultsReportTest, AnswersThatAllRanOutOfTimeHaveNoAnswerTimes)
     const HostResults results = CopyResults(r);
 
     const AnsiString summary = ResultsSummary(results);
-    EXPECT_NE(summary.Pos("\nczas odpowiedzi —"), 0) << summary.c_str();
+    EXPECT_NE(summary.Pos("\nczas zadania —"), 0) << summary.c_str();
     EXPECT_NE(summary.Pos("14.03.2023 12:00, za mało zadań\n"), 0) << summary.c_str();
-    EXPECT_EQ(
-        DescribeResults(results)[5], "  czasy odpowiedzi: najkrótszy —, najdłuższy —, średni —");
+    EXPECT_EQ(DescribeResults(results)[5], "  czas zadania: najkrótszy —, najdłuższy —, średni —");
 }
 
 TEST(ResultsReportTest, ThePrintedRecordHasEveryFieldInWords)
@@ -102,7 +101,7 @@ TEST(ResultsReportTest, ThePrintedRecordHasEveryFieldInWords)
             "  zadania 4: dobrze 3, źle 1, po czasie 1, poprawki 1",
             "  wynik od -100 do 100: 47,6",
             "  czas pracy 1:05, przerwy 2, czas przerw 0:04",
-            "  czasy odpowiedzi: najkrótszy 2 s, najdłuższy 12 s, średni 6 s",
+            "  czas zadania: najkrótszy 2 s, najdłuższy 12 s, średni 6 s",
             "  wartości hosta 3, -1",
             "  ustawienia: MirvelCkPoziom=1; MirvelCkPoziomMaterial=0; MirvelEPoziom=2; "
             "MirvelRBWyrazenia=1; ",
@@ -121,7 +120,7 @@ TEST(ResultsReportTest, TheDemonstrationsRecordSaysWhyItHasNoAnswers)
         "  Pokaz nie zapisuje odpowiedzi: zadania, które rozwiązał, nie wchodzą do wyników.");
     EXPECT_EQ(training[1], "  wyrażenia, brak odpowiedzi");
     EXPECT_EQ(training[3], "  wynik od -100 do 100: —");
-    EXPECT_EQ(training[5], "  czasy odpowiedzi: najkrótszy —, najdłuższy —, średni —");
+    EXPECT_EQ(training[5], "  czas zadania: najkrótszy —, najdłuższy —, średni —");
 }
 
 TEST(ResultsReportTest, TheDescriptionShowsOnlyAScriptThatIsThere)
