@@ -307,6 +307,12 @@ std::optional<std::string> TryReadHead(int fd, off_t length, std::size_t size)
 // Another program's append holds the lock only for its write: short naps, growing up to this.
 constexpr std::chrono::milliseconds kLongestLockNap { 20 };
 
+// A file system without locks: the append goes on unlocked, as it did before locks were taken.
+bool LocksUnsupported(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
 // The file's exclusive lock, released when the descriptor closes. The wait is in real time: the
 // other holders are other programs, whatever clock this one runs on.
 bool TryLockExclusive(int fd, int waitMs)
@@ -315,6 +321,8 @@ bool TryLockExclusive(int fd, int waitMs)
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     std::chrono::milliseconds nap { 1 };
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (LocksUnsupported(errno))
+            return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
         const Clock::time_point now = Clock::now();

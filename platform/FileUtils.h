@@ -66,7 +66,7 @@ inline constexpr int kAppendLockWaitMs = 5000;
 // fails (a full disk, a file-size limit) the file is cut back to its length before the call.
 // The append holds the file locked from reading its length to the end of the write or the cut,
 // so the appends of any number of programs follow one another whole; a lock not had within
-// lockWaitMs (real time) fails the append.
+// lockWaitMs (real time) fails the append; a file system that has no locks appends unlocked.
 bool TryAppendWhole(
     const std::string& nativePath, std::string_view bytes, int lockWaitMs = kAppendLockWaitMs);
 
