@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kLoadFailed = "Wystąpił błąd przy ładowaniu zasobów.";
 constexpr const char* kLoadStarted = "Rozpoczęcie ładowania zasobów.";
 constexpr const char* kLoadDone = "Ładowanie zasobów zakończone pomyślnie.";
+constexpr const char* kFileIncomplete
+    = "Plik zasobów jest niekompletny, wpisów poza końcem pliku: ";
 constexpr const char* kMarker = "POZIOM";
 constexpr const char* kNoPicture = "not_found";
 constexpr const char* kQuestion = "co robi?";
@@ -235,6 +237,9 @@ void ExerciseText::Append(CCwMirvel& item)
 
 bool CThisScenario::LoadResources()
 {
+    // The entries of a data file cut short are missing from here on; the log says why, once.
+    if (DataFile.EntriesPastEnd > 0)
+        WriteLog(kLogTag, kFileIncomplete + IntToStr(DataFile.EntriesPastEnd) + ".");
     for (int group = 0; group < 3; ++group) {
         if (!loadResourceFile(kEntryNames[group], group))
             return false;

@@ -33,11 +33,24 @@ std::string WithCrLf(std::string_view text)
     return out;
 }
 
-// The log lives only in real folders: through a link, the purge would delete old logs elsewhere
-// and the lines would go there.
-bool LogFolderIsReal(const AnsiString& tag)
+// The name of a file this module wrote: a date as WriteLog spells it, then ".log". A linked
+// folder may well hold other files; none of them is the purge's to delete.
+bool IsOwnLogName(const AnsiString& name)
 {
-    return IsRealDirectory(LogFolder()) && IsRealDirectory(ModuleFolder(tag));
+    constexpr int kDateLength = 10; // "yyyy-mm-dd"
+    constexpr int kDashes[] = { 5, 8 };
+    if (name.Length() != kDateLength + 4 || name.SubString(kDateLength + 1, 4) != ".log")
+        return false;
+    for (int i = 1; i <= kDateLength; ++i) {
+        const bool dash = i == kDashes[0] || i == kDashes[1];
+        if (dash ? name[i] != '-' : (name[i] < '0' || name[i] > '9'))
+            return false;
+    }
+    const AnsiString date = name.SubString(1, kDateLength);
+    // Spelled back the same only when it is a real day: no month 13, no 30 February.
+    return DateToStr(EncodeDate(StrToInt(date.SubString(1, 4)), StrToInt(date.SubString(6, 2)),
+               StrToInt(date.SubString(9, 2))))
+        == date;
 }
 
 } // namespace
@@ -46,19 +59,17 @@ void MakeLogDir(AnsiString tag)
 {
     if (!DirectoryExists(LogFolder()))
         CreateDir(LogFolder());
-    if (IsRealDirectory(LogFolder()) && !DirectoryExists(ModuleFolder(tag)))
+    if (DirectoryExists(LogFolder()) && !DirectoryExists(ModuleFolder(tag)))
         CreateDir(ModuleFolder(tag));
 }
 
 void PurgeOldLogs(AnsiString tag)
 {
-    if (!LogFolderIsReal(tag))
-        return;
     const AnsiString dir = ModuleFolder(tag) + "\\";
     const TDateTime today = Date();
     // Only regular files directly in the folder: no links, folders or hidden files.
     for (const FoundFile& file : FindFiles(ModuleFolder(tag), "*.log")) {
-        if (file.ReadOnly)
+        if (file.ReadOnly || !IsOwnLogName(file.Name))
             continue;
         if (static_cast<double>(today) - static_cast<double>(file.LastWrite) > kKeepDays)
             DeleteFile(dir + file.Name);
@@ -73,7 +84,7 @@ void WriteLog(AnsiString tag, AnsiString text)
     const AnsiString file = folder + "\\" + DateToStr(Date()) + ".log";
     text = StringReplace(text, "; ", ";", Replace::All);
     text = StringReplace(text, tag.SubString(5, tag.Length()), "", Replace::All, Case::Ignore);
-    if (!LogFolderIsReal(tag))
+    if (!DirectoryExists(folder))
         return;
     const auto native = NativePath(file);
     if (!native)

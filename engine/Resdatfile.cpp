@@ -90,6 +90,7 @@ void RESDATFILE::readIndex()
     const int got = static_cast<int>(std::max<std::streamsize>(0, File->gcount()));
 
     Index.clear();
+    EntriesPastEnd = 0;
     if (got >= 4) {
         const int count = Int32At(buffer, 0);
         int at = 4;
@@ -107,15 +108,17 @@ void RESDATFILE::readIndex()
             if (tailAt + kTailBytes > got)
                 break; // The shortened index keeps the entries read so far.
             const int offset = Int32At(buffer, tailAt);
-            int size = Int32At(buffer, tailAt + 4);
+            const int size = Int32At(buffer, tailAt + 4);
             const auto type = static_cast<unsigned char>(buffer[static_cast<size_t>(tailAt + 8)]);
+            at = tailAt + kTailBytes;
             // Checked in 64 bits: offset + size can pass the range of an int.
             if (offset < 0 || size < 0
-                || static_cast<long long>(offset) + static_cast<long long>(size) > m_fileLength)
-                size = 0;
+                || static_cast<long long>(offset) + static_cast<long long>(size) > m_fileLength) {
+                ++EntriesPastEnd;
+                continue;
+            }
             const AnsiString name(&buffer[static_cast<size_t>(nameAt)], nameLength);
             Index.emplace_back(AnsiLowerCase(name), type, offset, size);
-            at = tailAt + kTailBytes;
         }
     }
     std::sort(Index.begin(), Index.end());

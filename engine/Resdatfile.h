@@ -43,7 +43,7 @@ using RESDATFILEHDR = std::vector<FILEENTRY>;
 //
 // The data file is outside input. The reader never trusts it: an index that runs past the
 // bytes actually read is cut at the last whole entry, and an entry whose bytes do not lie
-// wholly inside the file is kept under its name with Size 0, so it reads as empty.
+// wholly inside the file (one cut short) is left out of the index, absent to every look-up.
 class RESDATFILE {
 public:
     // A file that cannot be opened raises nothing: Status is then -1 and the index empty.
@@ -82,6 +82,9 @@ public:
     // Every sound plays from this one buffer. Owned, deleted by the destructor; null when opening
     // failed.
     TMemoryStream* SoundBuffer { nullptr };
+    // The entries of the stored index left out because their bytes do not lie wholly inside the
+    // file: past its end in a file cut short (or with a negative offset or size).
+    int EntriesPastEnd { 0 };
 
 private:
     void readIndex();

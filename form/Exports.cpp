@@ -5,12 +5,16 @@
 #include "form/MainForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Sound.h"
 #include "platform/TApplication.h"
+#include "platform/TDateTime.h"
 #include "platform/TFont.h"
 #include "platform/TPanel.h"
 #include "platform/TScreen.h"
+#include "platform/TTimer.h"
 #include "settings/PanelCont.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -122,6 +126,8 @@ bool g_finalizeWaiting = false;
 // exercise form with (and a screen object alongside); FinalizeScriptForms deletes them.
 TApplication* g_madeApplication = nullptr;
 TScreen* g_madeScreen = nullptr;
+// Set once a handler frees the forms at exit; an unload drops that handler with the library.
+bool g_exitFreesForms = false;
 
 // The host's application reports an exception it is handed; the log keeps it too.
 void ShowThroughHost(TApplication* application, const Exception& e)
@@ -173,10 +179,34 @@ int DllEntryPoint(void*, unsigned long reason, void*)
 [[gnu::destructor]] void UnloadModule()
 {
     // A host that unloads without finalising would keep forms whose code is gone: freed here.
+    // At the exit of the process this runs after the platform's services are destroyed, too late
+    // for the forms: FreeFormsAtExit() has freed them by then.
     FreeForms();
     delete g_formWatch;
     g_formWatch = nullptr;
     DllEntryPoint(nullptr, 0, nullptr);
+}
+
+// A host that exits without finalising or unloading: the forms go while the platform's services
+// that their destructors use still exist.
+void FreeFormsAtExit()
+{
+    FreeForms();
+}
+
+void RegisterFreeFormsAtExit()
+{
+    if (g_exitFreesForms)
+        return;
+    // The exit destroys the platform's services in the reverse order of their making and runs
+    // this handler in that same order: what the forms' destructors use must exist before it is
+    // registered. The settings form has made the desktop; the rest is made here.
+    PlatformClock::Current();
+    TimerService::Current();
+    SoundService::Current(); // Otherwise the first sound of a training makes it.
+    // Registered with this library (glibc's atexit passes the library's handle): an unload runs
+    // the handler then, after UnloadModule(), and leaves none pointing into unmapped code.
+    g_exitFreesForms = std::atexit(&FreeFormsAtExit) == 0;
 }
 
 } // namespace
@@ -211,6 +241,7 @@ int InitializeScriptForms(TApplication* application, TScreen* screen) noexcept
             return -1;
         application->CreateForm(MirvelPanelForm);
         g_formWatch->Watch();
+        RegisterFreeFormsAtExit();
         own->CreateForm(MirvelMainForm);
         g_formWatch->Watch();
         if (const AnsiString notice = TakeFontNotice(); !notice.IsEmpty())

@@ -26,10 +26,13 @@ using Texts = std::vector<AnsiString>;
 
 class LoaderTest : public HostTest {
 protected:
-    // The scenario on a data file of these entries; starting, it makes the log folder.
-    CThisScenario& Scenario(const std::vector<ResdatEntry>& entries)
+    // The scenario on a data file of these entries, its last cutBytes bytes cut off; starting, it
+    // makes the log folder.
+    CThisScenario& Scenario(const std::vector<ResdatEntry>& entries, size_t cutBytes = 0)
     {
-        m_folder.Write("tyv_Mirvel.dat", BuildResdat(entries));
+        std::string bytes = BuildResdat(entries);
+        bytes.resize(bytes.size() - cutBytes);
+        m_folder.Write("tyv_Mirvel.dat", bytes);
         m_scenario = std::make_unique<CThisScenario>();
         return *m_scenario;
     }
@@ -438,4 +441,46 @@ TEST_F(LoaderTest, ReportLineIsWrittenWhenNothingIsMissing)
     scenario.reportMissingPictures();
 
     EXPECT_EQ(LogLines(), (Lines { "9:05:07 > Lista brakujących zasobów:" }));
+}
+
+// The data file cut short inside its entries: a text past the end fails as an absent one does,
+// and the log says, once, how many entries the cut took.
+TEST_F(LoaderTest, ATextPastTheEndOfACutDataFileFailsAsAnAbsentOne)
+{
+    CThisScenario& scenario = Scenario(
+        {
+            { kEntry[0], "POZIOM 1\n1. idzie\n" },
+            { kEntry[1], "POZIOM 1\n1. Kot <pije> mleko. [pić] kot\n" },
+            { kEntry[2], "POZIOM 1\n1. <a>\n2. <b>\n3. <c>\n4. [x] kot\n" },
+        },
+        43); // The sentence text loses its last 2 bytes, the group text all of its 41.
+
+    EXPECT_FALSE(scenario.LoadResources());
+
+    EXPECT_EQ(LogLines(),
+        (Lines { "9:05:07 > Plik zasobów jest niekompletny, wpisów poza końcem pliku: 2.", kStarted,
+            kDone, kFailed }));
+    EXPECT_EQ(scenario.Groups[0].size(), 1u);
+    EXPECT_TRUE(scenario.Groups[1].empty());
+}
+
+TEST_F(LoaderTest, PicturesPastTheEndOfACutDataFileAreReportedMissing)
+{
+    CThisScenario& scenario = Scenario(
+        {
+            { kEntry[0], "POZIOM 1\n1. idzie\n2. biega\n" },
+            { kEntry[1], "POZIOM 1\n1. Kot <pije> mleko. [pić] kot\n" },
+            { kEntry[2], "POZIOM 1\n1. <a>\n2. <b>\n3. <c>\n4. [x] kot\n" },
+            { "v:\\kot.jpg", "KOT" },
+            { "v:\\idzie_.jpg", "IDZIE" },
+            { "v:\\biega_.jpg", "BIEGA" },
+        },
+        1);
+    ASSERT_TRUE(scenario.LoadResources());
+    std::filesystem::remove(m_folder.Native(kTodayLog));
+
+    scenario.reportMissingPictures();
+
+    EXPECT_EQ(LogLines(),
+        (Lines { "9:05:07 > Lista brakujących zasobów:", "Poziom: 1\t2:\tfot\\biega_.jpg" }));
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,8 +30,8 @@ protected:
         HostTest::TearDown();
     }
 
-    // An old log file, last written long before the 92 days kept.
-    void OldLog(const char* relative) const
+    // A file last written long before the 92 days kept.
+    void OldLog(std::string_view relative) const
     {
         m_folder.Write(relative, "keep");
         ASSERT_TRUE(SetFileAge(m_folder.Path(relative), EncodeDate(2020, 1, 1)));
@@ -60,36 +61,55 @@ TEST_F(LogFileSystemTest, ALinkAsTodaysFileLeavesItsTargetAlone)
     EXPECT_EQ(m_folder.Read("elsewhere.txt"), "keep");
 }
 
-// Through a linked folder the purge would delete the old logs of another folder, and the lines
-// would be written there.
-TEST_F(LogFileSystemTest, ALinkedLogFolderIsNeitherPurgedNorWritten)
+// Logs kept on another disk: a link to a folder in place of either folder is that folder. The
+// purge there deletes only the module's own old logs.
+TEST_F(LogFileSystemTest, ALinkedFolderIsWrittenAndPurgedOfTheModulesOldLogsOnly)
 {
     struct Case {
         const char* name;
         const char* link; // Links to "elsewhere".
-        const char* old; // An old log that the link reaches.
+        const char* folder; // The module's folder, as reached through the link.
     };
     const Case cases[] = {
-        { "module folder", "Log/tyv_Mirvel", "elsewhere/old.log" },
-        { "log folder", "Log", "elsewhere/tyv_Mirvel/old.log" },
+        { "log folder linked", "Log", "elsewhere/tyv_Mirvel" },
+        { "module folder linked", "Log/tyv_Mirvel", "elsewhere" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(m_folder.Native("Log"));
         fs::remove_all(m_folder.Native("elsewhere"));
-        OldLog(c.old);
+        const std::string folder = std::string(c.folder) + "/";
+        OldLog(folder + "2020-01-01.log");
+        OldLog(folder + "notes.log");
+        OldLog("target.txt");
+        fs::create_symlink(
+            m_folder.Native("target.txt"), m_folder.Native(folder + "2020-01-02.log"));
         fs::create_directories(m_folder.Native(c.link).parent_path());
         fs::create_directory_symlink(m_folder.Native("elsewhere"), m_folder.Native(c.link));
 
         MakeLogDir(kLogTag);
         PurgeOldLogs(kLogTag);
-        WriteLog(kLogTag, "lost");
+        WriteLog(kLogTag, "kept");
 
-        EXPECT_EQ(m_folder.Read(c.old), "keep");
-        const fs::path reached = m_folder.Native(c.old).parent_path() / "2024-05-17.log";
-        EXPECT_FALSE(fs::exists(reached));
-        EXPECT_FALSE(fs::exists(m_folder.Native("elsewhere/tyv_Mirvel/2024-05-17.log")));
+        EXPECT_EQ(LogLines((folder + "2024-05-17.log").c_str()),
+            (std::vector<std::string> { "9:05:07 > kept" }));
+        EXPECT_FALSE(fs::exists(m_folder.Native(folder + "2020-01-01.log")));
+        EXPECT_EQ(m_folder.Read(folder + "notes.log"), "keep");
+        EXPECT_TRUE(fs::is_symlink(m_folder.Native(folder + "2020-01-02.log")));
+        EXPECT_EQ(m_folder.Read("target.txt"), "keep");
     }
+}
+
+TEST_F(LogFileSystemTest, ALinkedEmptyLogFolderGetsTheModuleFolderMadeInside)
+{
+    fs::create_directory(m_folder.Native("elsewhere"));
+    fs::create_directory_symlink(m_folder.Native("elsewhere"), m_folder.Native("Log"));
+
+    MakeLogDir(kLogTag);
+    WriteLog(kLogTag, "kept");
+
+    EXPECT_EQ(LogLines("elsewhere/tyv_Mirvel/2024-05-17.log"),
+        (std::vector<std::string> { "9:05:07 > kept" }));
 }
 
 TEST_F(LogFileSystemTest, ALineTheDiskCannotTakeLeavesTheFileWhole)

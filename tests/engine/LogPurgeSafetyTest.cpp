@@ -73,17 +73,17 @@ TEST_F(LogPurgeSafetyTest, NamesThatPointOutsideDeleteNothing)
     fs::create_directory(InFolder("a"));
     Old(InFolder("a\\..\\..\\up.log"));
     Old(InFolder("..\\..\\up.log"));
-    fs::create_directory_symlink(m_folder.Native("outside/dir"), InFolder("dir.log"));
-    fs::create_symlink(m_folder.Native("outside/victim.log"), InFolder("victim.log"));
-    fs::create_symlink(m_folder.Native("outside/none.log"), InFolder("dangling.log"));
-    for (const char* link : { "sub", "dir.log", "victim.log", "dangling.log" })
+    fs::create_directory_symlink(m_folder.Native("outside/dir"), InFolder("2020-09-11.log"));
+    fs::create_symlink(m_folder.Native("outside/victim.log"), InFolder("2020-09-12.log"));
+    fs::create_symlink(m_folder.Native("outside/none.log"), InFolder("2020-09-13.log"));
+    for (const char* link : { "sub", "2020-09-11.log", "2020-09-12.log", "2020-09-13.log" })
         SetTime(InFolder(link), kLongAgo);
 
     PurgeOldLogs(kLogTag);
 
     ExpectOutsideIntact();
     for (const char* kept : { "sub", "sub\\victim.log", "a\\..\\..\\up.log", "..\\..\\up.log",
-             "dir.log", "victim.log", "dangling.log" }) {
+             "2020-09-11.log", "2020-09-12.log", "2020-09-13.log" }) {
         SCOPED_TRACE(kept);
         EXPECT_TRUE(Present(InFolder(kept)));
     }
@@ -91,12 +91,12 @@ TEST_F(LogPurgeSafetyTest, NamesThatPointOutsideDeleteNothing)
 
 TEST_F(LogPurgeSafetyTest, AHardLinkLosesOnlyItsNameInTheFolder)
 {
-    fs::create_hard_link(m_folder.Native("outside/victim.log"), InFolder("hard.log"));
-    SetTime(InFolder("hard.log"), kLongAgo);
+    fs::create_hard_link(m_folder.Native("outside/victim.log"), InFolder("2020-09-13.log"));
+    SetTime(InFolder("2020-09-13.log"), kLongAgo);
 
     PurgeOldLogs(kLogTag);
 
-    EXPECT_FALSE(Present(InFolder("hard.log")));
+    EXPECT_FALSE(Present(InFolder("2020-09-13.log")));
     ExpectOutsideIntact();
 }
 
@@ -120,23 +120,27 @@ TEST_F(LogPurgeSafetyTest, NamesWithoutAWindows1250SpellingStayAndStandForNoOthe
     }
 }
 
-// Wildcards, blanks, a line feed and Polish letters in a name are only characters: each old log
-// goes by its own name, and no other file with it.
+// Wildcards, blanks, a line feed and Polish letters in a name are only characters: none of these
+// names is a log of the module's, so none goes, and the old log among them goes alone.
 TEST_F(LogPurgeSafetyTest, OddCharactersAreTakenLiterally)
 {
     struct Name {
         std::string native;
         bool old;
+        bool purged;
     };
     const std::vector<Name> names = {
-        { "*.log", true },
-        { "?.log", false },
-        { "[a].log", false },
-        { "a.log", false },
-        { " spaced out .log", true },
-        { "line\nfeed.log", true },
-        { "\xC5\xBC\xC3\xB3\xC5\x82w.log", true }, // "żółw.log" in UTF-8.
-        { "percent%s%n.log", true },
+        { "*.log", true, false },
+        { "\?\?\?\?-\?\?-\?\?.log", true, false },
+        { "?.log", false, false },
+        { "[a].log", false, false },
+        { "a.log", false, false },
+        { " spaced out .log", true, false },
+        { "line\nfeed.log", true, false },
+        { "\xC5\xBC\xC3\xB3\xC5\x82w.log", true, false }, // "żółw.log" in UTF-8.
+        { "percent%s%n.log", true, false },
+        { "2020-09-13.log", true, true },
+        { "2024-05-13.log", false, false },
     };
     for (const Name& name : names) {
         Old(InFolder(name.native));
@@ -148,7 +152,7 @@ TEST_F(LogPurgeSafetyTest, OddCharactersAreTakenLiterally)
 
     for (const Name& name : names) {
         SCOPED_TRACE(name.native);
-        EXPECT_EQ(Present(InFolder(name.native)), !name.old);
+        EXPECT_EQ(Present(InFolder(name.native)), !name.purged);
     }
     ExpectOutsideIntact();
 }

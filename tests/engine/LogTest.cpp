@@ -97,37 +97,78 @@ TEST_F(LogTest, PurgeDeletesOnlyOldLogFilesOfTheModuleFolder)
         m_folder.Write(relative, "x");
         ASSERT_TRUE(SetFileAge(m_folder.Path(relative), lastWrite));
     };
-    aged("Log/tyv_Mirvel/first-of-day-92.log", today - 92.0); // Age 92.0: stays.
-    aged("Log/tyv_Mirvel/last-of-day-92.log", today - 92.0 + 0.9999);
-    aged("Log/tyv_Mirvel/day-93.log", today - 92.0 - 0.0001);
-    aged("Log/tyv_Mirvel/long-ago.log", today - 400.0);
-    aged("Log/tyv_Mirvel/read-only.log", today - 400.0);
-    std::filesystem::permissions(m_folder.Native("Log/tyv_Mirvel/read-only.log"),
+    // The time of writing decides, not the date in the name.
+    aged("Log/tyv_Mirvel/2024-02-15.log", today - 92.0); // Age 92.0: stays.
+    aged("Log/tyv_Mirvel/2024-02-16.log", today - 92.0 + 0.9999);
+    aged("Log/tyv_Mirvel/2024-02-14.log", today - 92.0 - 0.0001);
+    aged("Log/tyv_Mirvel/2023-04-13.log", today - 400.0);
+    aged("Log/tyv_Mirvel/2023-04-14.log", today - 400.0);
+    std::filesystem::permissions(m_folder.Native("Log/tyv_Mirvel/2023-04-14.log"),
         std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     aged("Log/tyv_Mirvel/notes.txt", today - 400.0);
-    aged("Log/tyv_Mirvel/upper.LOG", today - 400.0);
-    aged("Log/tyv_Mirvel/.hidden.log", today - 400.0);
-    aged("Log/tyv_Mirvel/sub/nested.log", today - 400.0);
-    aged("Log/outside.log", today - 400.0);
-    aged("Log/tyv_Other/other.log", today - 400.0);
+    aged("Log/tyv_Mirvel/2023-04-15.LOG", today - 400.0);
+    aged("Log/tyv_Mirvel/.2023-04-16.log", today - 400.0);
+    aged("Log/tyv_Mirvel/sub/2023-04-17.log", today - 400.0);
+    aged("Log/2023-04-18.log", today - 400.0);
+    aged("Log/tyv_Other/2023-04-19.log", today - 400.0);
     aged("target.log", today - 400.0);
     std::filesystem::create_symlink(
-        m_folder.Native("target.log"), m_folder.Native("Log/tyv_Mirvel/link.log"));
-    std::filesystem::create_directory(m_folder.Native("Log/tyv_Mirvel/folder.log"));
+        m_folder.Native("target.log"), m_folder.Native("Log/tyv_Mirvel/2023-04-20.log"));
+    std::filesystem::create_directory(m_folder.Native("Log/tyv_Mirvel/2023-04-21.log"));
 
     PurgeOldLogs(kLogTag);
 
-    for (const char* gone : { "day-93.log", "long-ago.log" }) {
+    for (const char* gone : { "2024-02-14.log", "2023-04-13.log" }) {
         SCOPED_TRACE(gone);
         EXPECT_FALSE(std::filesystem::exists(m_folder.Native("Log/tyv_Mirvel") / gone));
     }
-    for (const char* kept : { "Log/tyv_Mirvel/first-of-day-92.log",
-             "Log/tyv_Mirvel/last-of-day-92.log", "Log/tyv_Mirvel/read-only.log",
-             "Log/tyv_Mirvel/notes.txt", "Log/tyv_Mirvel/upper.LOG", "Log/tyv_Mirvel/.hidden.log",
-             "Log/tyv_Mirvel/sub/nested.log", "Log/outside.log", "Log/tyv_Other/other.log",
-             "target.log", "Log/tyv_Mirvel/link.log", "Log/tyv_Mirvel/folder.log" }) {
+    for (const char* kept : { "Log/tyv_Mirvel/2024-02-15.log", "Log/tyv_Mirvel/2024-02-16.log",
+             "Log/tyv_Mirvel/2023-04-14.log", "Log/tyv_Mirvel/notes.txt",
+             "Log/tyv_Mirvel/2023-04-15.LOG", "Log/tyv_Mirvel/.2023-04-16.log",
+             "Log/tyv_Mirvel/sub/2023-04-17.log", "Log/2023-04-18.log",
+             "Log/tyv_Other/2023-04-19.log", "target.log", "Log/tyv_Mirvel/2023-04-20.log",
+             "Log/tyv_Mirvel/2023-04-21.log" }) {
         SCOPED_TRACE(kept);
         EXPECT_TRUE(
             std::filesystem::exists(std::filesystem::symlink_status(m_folder.Native(kept))));
+    }
+}
+
+// Only the files the log writes are the purge's: a real date as "yyyy-mm-dd", then ".log".
+struct OwnNameCase {
+    const char* name;
+    bool purged;
+};
+const OwnNameCase kOwnNameCases[] = {
+    { "2023-04-13.log", true },
+    { "2024-02-29.log", true }, // A leap day.
+    { "notes.log", false },
+    { "2023-02-29.log", false }, // 2023 is no leap year.
+    { "2023-13-01.log", false },
+    { "2023-00-10.log", false },
+    { "2023-04-31.log", false },
+    { "2023-4-13.log", false },
+    { "2023_04_13.log", false },
+    { "20230413.log", false },
+    { "2023-04-13.log.log", false },
+    { "x2023-04-13.log", false },
+    { "2023-04-13x.log", false },
+    { "2023-04-1a.log", false },
+    { "+023-04-13.log", false },
+};
+TEST_F(LogTest, PurgeDeletesOnlyOldFilesNamedByARealDate)
+{
+    MakeLogDir(kLogTag);
+    for (const auto& c : kOwnNameCases) {
+        const std::string relative = std::string("Log/tyv_Mirvel/") + c.name;
+        m_folder.Write(relative, "x");
+        ASSERT_TRUE(SetFileAge(m_folder.Path(relative), EncodeDate(2020, 1, 1)));
+    }
+
+    PurgeOldLogs(kLogTag);
+
+    for (const auto& c : kOwnNameCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::filesystem::exists(m_folder.Native("Log/tyv_Mirvel") / c.name), !c.purged);
     }
 }

@@ -149,3 +149,28 @@ TEST_F(ResdatfileMediaTest, ADestroyedReaderStopsItsOwnSound)
     EXPECT_FALSE(SoundService::Current().IsPlaying());
     EXPECT_TRUE(Played()[0].Stopped);
 }
+
+// A data file cut short inside its entries: the picture the cut goes through and the sound after
+// it are absent, so nothing is decoded and the sound playing goes on.
+TEST_F(ResdatfileMediaTest, PicturesAndSoundsPastTheEndOfACutFileAreAbsent)
+{
+    const gfxtest::Bytes bmp
+        = gfxtest::BmpFile(2, 1, 24, 0, {}, { 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00 });
+    const std::string ping = Text(gfxtest::PcmWav(1, 22050, 16, 4410));
+    std::string bytes = BuildResdat({
+        { "minął czas.wav", Text(gfxtest::PcmWav(1, 22050, 16, 44100)) },
+        { "std\\czerwony.bmp", Text(bmp) },
+        { "_ping_dobrze.wav", ping },
+    });
+    bytes.resize(bytes.size() - ping.size() - 4); // The bitmap loses its last 4 bytes.
+    m_folder.Write("tyv_Mirvel.dat", bytes);
+    const auto reader = Open();
+    ASSERT_NE(reader->playSound("minął czas.wav", SND_ASYNC, false), 0);
+
+    EXPECT_EQ(reader->loadPicture("std\\czerwony.bmp", &m_image, false), -1);
+    EXPECT_EQ(reader->playSound("_ping_dobrze.wav", SND_ASYNC, false), -1);
+
+    EXPECT_EQ(reader->EntriesPastEnd, 2);
+    ASSERT_EQ(Played().size(), 1u);
+    EXPECT_FALSE(Played()[0].Stopped);
+}

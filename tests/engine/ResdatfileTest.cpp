@@ -212,7 +212,8 @@ constexpr size_t kSecondEntryAt = 4 + 25;
 struct BrokenCase {
     const char* name;
     std::string bytes;
-    std::vector<std::pair<AnsiString, int>> index; // Name and the Size the reader keeps.
+    std::vector<std::pair<AnsiString, int>> index; // Name and Size of the entries kept.
+    std::vector<AnsiString> absent; // Entries whose bytes do not lie wholly inside the file.
 };
 
 std::vector<BrokenCase> BrokenCases()
@@ -224,31 +225,31 @@ std::vector<BrokenCase> BrokenCases()
     std::string cutLead = GoodThen({ { "x", "" } });
     cutLead.resize(kSecondEntryAt + 3);
     return {
-        { "empty file", "", {} },
-        { "count cut short", std::string("\x01\x00", 2), {} },
+        { "empty file", "", {}, {} },
+        { "count cut short", std::string("\x01\x00", 2), {}, {} },
         { "count past the entries", GoodThen({ { "b.txt", "B" } }, 1000),
-            { { "b.txt", 1 }, { "good.txt", 4 } } },
-        { "name without its NUL", noNul, { { "good.txt", 4 } } },
+            { { "b.txt", 1 }, { "good.txt", 4 } }, {} },
+        { "name without its NUL", noNul, { { "good.txt", 4 } }, {} },
         // The cut took the data of the good entry away too.
-        { "last entry cut in its tail", cutTail, { { "good.txt", 0 } } },
-        { "last entry cut in its lead bytes", cutLead, { { "good.txt", 0 } } },
+        { "last entry cut in its tail", cutTail, {}, { "good.txt" } },
+        { "last entry cut in its lead bytes", cutLead, {}, { "good.txt" } },
         { "offset past the end", GoodThen({ { "far.txt", "F", 255, 1000000 } }),
-            { { "far.txt", 0 }, { "good.txt", 4 } } },
-        { "negative offset", GoodThen({ { "neg.txt", "N", 255, -8 } }),
-            { { "good.txt", 4 }, { "neg.txt", 0 } } },
+            { { "good.txt", 4 } }, { "far.txt" } },
+        { "negative offset", GoodThen({ { "neg.txt", "N", 255, -8 } }), { { "good.txt", 4 } },
+            { "neg.txt" } },
         { "negative size", GoodThen({ { "neg.txt", "N", 255, std::nullopt, -1 } }),
-            { { "good.txt", 4 }, { "neg.txt", 0 } } },
+            { { "good.txt", 4 } }, { "neg.txt" } },
         { "size past the end", GoodThen({ { "long.txt", "L", 255, std::nullopt, 2 } }),
-            { { "good.txt", 4 }, { "long.txt", 0 } } },
+            { { "good.txt", 4 } }, { "long.txt" } },
         { "offset plus size past the int range",
-            GoodThen({ { "wrap.txt", "W", 255, 0x7FFFFFF0, 0x7FFFFFF0 } }),
-            { { "good.txt", 4 }, { "wrap.txt", 0 } } },
+            GoodThen({ { "wrap.txt", "W", 255, 0x7FFFFFF0, 0x7FFFFFF0 } }), { { "good.txt", 4 } },
+            { "wrap.txt" } },
     };
 }
 
 } // namespace
 
-TEST_F(ResdatfileTest, BrokenFileKeepsTheWholeEntriesAndEmptiesTheBadOnes)
+TEST_F(ResdatfileTest, BrokenFileKeepsTheWholeEntriesAndLeavesTheBadOnesOut)
 {
     for (const BrokenCase& c : BrokenCases()) {
         SCOPED_TRACE(c.name);
@@ -264,6 +265,32 @@ TEST_F(ResdatfileTest, BrokenFileKeepsTheWholeEntriesAndEmptiesTheBadOnes)
             memistream text(*file, name, false);
             EXPECT_EQ(text.Length, size);
         }
+        EXPECT_EQ(file->EntriesPastEnd, static_cast<int>(c.absent.size()));
+        for (const AnsiString& name : c.absent) {
+            EXPECT_EQ(file->findEntry(name), -1);
+            memistream text(*file, name, false);
+            EXPECT_EQ(StreamText(text), std::string(1, '\0'));
+        }
+    }
+}
+
+// A data file cut short inside its entries: those wholly before the cut stay whole, the one the
+// cut goes through and those after it are absent.
+TEST_F(ResdatfileTest, CutFileLeavesOutTheEntriesPastItsEnd)
+{
+    std::string bytes = BuildResdat({ { "a.txt", "AAAA" }, { "b.txt", "BBBB" }, { "c.txt", "CCCC" },
+        { "d.txt", "DDDD" }, { "e.txt", "EEEE" } });
+    bytes.resize(bytes.size() - 10); // Two bytes of c.txt are left.
+    const auto file = Open(bytes);
+
+    memistream b(*file, "b.txt", false);
+
+    EXPECT_EQ(file->EntriesPastEnd, 3);
+    EXPECT_EQ(Names(*file), (std::vector<AnsiString> { "a.txt", "b.txt" }));
+    EXPECT_EQ(StreamText(b), "BBBB");
+    for (const char* name : { "c.txt", "d.txt", "e.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(file->findEntry(name), -1);
     }
 }
 

@@ -1,7 +1,8 @@
 // A host that calls the module's functions in another order than the usual one: each order runs
-// in a child process, as a host program would, loading the module, ending with the unload and the
-// host's own objects freed after it. The child's exit status says which check failed; a crash
-// (or, under the sanitizers, a bad access or a leak) ends it by a signal or a failing status.
+// in a child process, as a host program would, loading the module, and ending with the unload and
+// the host's own objects freed in either order, or with the exit alone. The child's exit status
+// says which check failed; a crash (or, under the sanitizers, a bad access or a leak) ends it by a
+// signal or a failing status.
 #include "api/MirvelApi.h"
 #include "form/MainForm.h"
 #include "platform/FileUtils.h"
@@ -54,11 +55,19 @@ void FinalizeFromTheCallback(TRN_RESULTS&)
     Check(g_module->ExerForm() != nullptr, 20);
 }
 
+// How the child's host ends once the calls are made.
+enum class Ending {
+    UnloadFirst, // The module is unloaded, then the host frees its own objects.
+    FreeHostFirst, // The host frees its own objects, then unloads the module.
+    FreeHostThenExit, // The host frees its own objects and exits with the module still loaded.
+    ExitOnly, // The host exits as it stands, with the module loaded and its own objects alive.
+};
+
 struct Order {
     const char* name;
-    // Runs between the load and the unload; backend is the host's screen, with its application.
+    // Runs between the load and the ending; backend is the host's screen, with its application.
     std::function<void(Module&, HeadlessBackend&)> calls;
-    bool unloadFirst; // The host unloads the module before it frees its own objects.
+    Ending ending;
 };
 
 // One training: the intro, then the form is closed by the user; during runs in between.
@@ -83,7 +92,7 @@ const Order kOrders[] = {
             Check(m.ExerForm() == form && m.PropForm() == panelForm, 12);
             m.Finalize();
         },
-        true },
+        Ending::UnloadFirst },
     { "initialise during a training",
         [](Module& m, HeadlessBackend& backend) {
             Check(m.Initialize(Application, Screen) == 0, 10);
@@ -92,7 +101,7 @@ const Order kOrders[] = {
                 14);
             m.Finalize();
         },
-        true },
+        Ending::UnloadFirst },
     { "finalise from the results callback",
         [](Module& m, HeadlessBackend& backend) {
             Check(m.Initialize(Application, Screen) == 0, 10);
@@ -102,7 +111,7 @@ const Order kOrders[] = {
             Check(m.ExerForm() == nullptr && m.PropForm() == nullptr, 16);
             Check(m.Show(2, 0) == -1, 17);
         },
-        true },
+        Ending::UnloadFirst },
     { "finalise during a training",
         [](Module& m, HeadlessBackend& backend) {
             Check(m.Initialize(Application, Screen) == 0, 10);
@@ -116,7 +125,7 @@ const Order kOrders[] = {
                 14);
             Check(m.ExerForm() == nullptr && m.PropForm() == nullptr, 16);
         },
-        true },
+        Ending::UnloadFirst },
     { "initialise without a screen object, then train",
         [](Module& m, HeadlessBackend& backend) {
             Check(m.Initialize(Application, nullptr) == 0, 10);
@@ -124,13 +133,30 @@ const Order kOrders[] = {
             Check(Train(m, backend, [] {}) == 0, 14);
             m.Finalize();
         },
-        true },
+        Ending::UnloadFirst },
     { "unload without finalising",
         [](Module& m, HeadlessBackend&) { Check(m.Initialize(Application, Screen) == 0, 10); },
-        true },
+        Ending::UnloadFirst },
     { "free the application, then unload without finalising",
         [](Module& m, HeadlessBackend&) { Check(m.Initialize(Application, Screen) == 0, 10); },
-        false },
+        Ending::FreeHostFirst },
+    { "initialise, then exit without finalising or unloading",
+        [](Module& m, HeadlessBackend&) { Check(m.Initialize(Application, Screen) == 0, 10); },
+        Ending::ExitOnly },
+    { "initialise and train with sound, then exit without finalising or unloading",
+        [](Module& m, HeadlessBackend& backend) {
+            Check(m.Initialize(Application, Screen) == 0, 10);
+            // The reader that played the intro stops its sound when it goes.
+            m.PropForm()->CkInformacjaSluchowa->SetChecked(true);
+            Check(Train(m, backend, [] {}) == 0, 14);
+        },
+        Ending::ExitOnly },
+    { "initialise and train, free the application, then exit without unloading",
+        [](Module& m, HeadlessBackend& backend) {
+            Check(m.Initialize(Application, Screen) == 0, 10);
+            Check(Train(m, backend, [] {}) == 0, 14);
+        },
+        Ending::FreeHostThenExit },
 };
 
 template <class T> T Find(void* handle, const char* name)
@@ -157,12 +183,20 @@ template <class T> T Find(void* handle, const char* name)
 
     order.calls(module, *backend);
 
-    if (order.unloadFirst) {
+    switch (order.ending) {
+    case Ending::UnloadFirst:
         dlclose(module.handle);
         backend.reset(); // The host's application and screen go with it.
-    } else {
+        break;
+    case Ending::FreeHostFirst:
         backend.reset();
         dlclose(module.handle);
+        break;
+    case Ending::FreeHostThenExit:
+        backend.reset();
+        break;
+    case Ending::ExitOnly:
+        break;
     }
     std::exit(0);
 }
