@@ -3,7 +3,10 @@
 #include "tests/material/LoadedMaterial.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,53 @@ TEST_F(LoadedTextsTest, NoItemEqualsAnEarlierOneOfItsLevel)
                 SCOPED_TRACE(level.itemAt(i).Picture.ToUtf8());
                 EXPECT_EQ(&level.getItem(i), &level.itemAt(i));
             }
+        }
+    }
+}
+
+// The first level is where a learner meets the most frequent verbs: the one-row texts type each
+// verb once there, and the sentence groups use none in more than three of their gaps.
+TEST_F(LoadedTextsTest, TheFirstLevelTrainsManyDifferentVerbs)
+{
+    const int mostUses[] = { 1, 1, 3 };
+    for (int group = 0; group < 3; ++group) {
+        SCOPED_TRACE(kTexts[group].name);
+        const auto& first = m_scenario->Groups[group].front();
+        std::map<AnsiString, int> uses;
+        for (int i = 0; i < first.count(); ++i) {
+            for (const AnsiString& word : first.itemAt(i).Words)
+                ++uses[word];
+        }
+
+        for (const auto& [word, count] : uses) {
+            SCOPED_TRACE(word);
+            EXPECT_LE(count, mostUses[group]);
+        }
+    }
+}
+
+// "się" stays outside the gap, so a reflexive item whose verb also has a plain item types the
+// same word as that item and trains nothing new.
+TEST_F(LoadedTextsTest, NoReflexiveItemTypesTheWordOfAPlainItem)
+{
+    for (int group = 0; group < 2; ++group) {
+        SCOPED_TRACE(kTexts[group].name);
+        std::set<AnsiString> plainWords;
+        std::vector<const CCwMirvel*> reflexiveItems;
+        for (const auto& level : m_scenario->Groups[group]) {
+            for (int i = 0; i < level.count(); ++i) {
+                const CCwMirvel& item = level.itemAt(i);
+                if (item.Bezokolicznik.View().ends_with(" się"))
+                    reflexiveItems.push_back(&item);
+                else
+                    plainWords.insert(item.getWord(0));
+            }
+        }
+
+        EXPECT_GE(reflexiveItems.size(), 10u);
+        for (const CCwMirvel* item : reflexiveItems) {
+            SCOPED_TRACE(item->Picture);
+            EXPECT_EQ(plainWords.count(item->getWord(0)), 0u);
         }
     }
 }
