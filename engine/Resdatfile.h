@@ -6,6 +6,7 @@
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <set>
 #include <streambuf>
 #include <vector>
 
@@ -62,7 +63,8 @@ public:
     // -1 for an absent entry (or file), else as loadBmpEntry; fromDisk loads a file path.
     int loadPicture(const AnsiString& name, TImage* image, bool fromDisk);
     // Stops the sound playing, then plays the entry from SoundBuffer; the platform's result:
-    // nonzero when playback started.
+    // nonzero when playback started. An entry that cannot be played (no sound the output takes)
+    // is logged the first time.
     int playEntry(int index, int flags);
     int playSound(const AnsiString& name, int flags, bool fromDisk); // -1 for an absent entry.
 
@@ -93,6 +95,7 @@ private:
 
     long long m_fileLength { 0 };
     bool m_startedPlayback { false };
+    std::set<int> m_unplayableLogged; // Entries whose failed playback is in the log.
 };
 
 // One text entry as an input stream. The stream reads straight from Data; nothing is copied.

@@ -1,4 +1,5 @@
 // The reader's picture and sound deliveries: entries decoded into a picture control, or played.
+#include "engine/Log.h"
 #include "engine/Resdatfile.h"
 #include "platform/Exceptions.h"
 #include "platform/FileUtils.h"
@@ -64,6 +65,10 @@ int RESDATFILE::playEntry(int index, int flags)
     const int result = PlaySoundBytes(SoundBuffer->Memory(),
         static_cast<std::size_t>(SoundBuffer->Size()), static_cast<unsigned>(flags) | SND_MEMORY);
     m_startedPlayback = m_startedPlayback || result != 0;
+    // Told once: a training plays its sounds again task after task.
+    if (result == 0 && index >= 0 && index < static_cast<int>(Index.size())
+        && m_unplayableLogged.insert(index).second)
+        WriteLog(kLogTag, "Nie można odtworzyć dźwięku " + Index[index].Name + ".");
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "engine/ResdatWriter.h"
 #include "engine/Resdatfile.h"
 #include "platform/Exceptions.h"
@@ -7,12 +8,14 @@
 #include "platform/TImage.h"
 #include "platform/TPicture.h"
 #include "tests/support/GfxFixtures.h"
+#include "tests/support/HostTest.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,4 +176,38 @@ TEST_F(ResdatfileMediaTest, PicturesAndSoundsPastTheEndOfACutFileAreAbsent)
     EXPECT_EQ(reader->EntriesPastEnd, 2);
     ASSERT_EQ(Played().size(), 1u);
     EXPECT_FALSE(Played()[0].Stopped);
+}
+
+namespace {
+
+// A host folder with a log, for what the reader logs.
+class ResdatfileLogTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        MakeLogDir(kLogTag);
+        SoundService::Current().SetOutput(nullptr);
+    }
+};
+
+} // namespace
+
+// A sound entry the output cannot take is told once, however often a training plays it; one
+// that plays is not told.
+TEST_F(ResdatfileLogTest, ASoundThatCannotBePlayedIsLoggedOnce)
+{
+    m_folder.Write("tyv_Mirvel.dat",
+        BuildResdat({
+            { "źle.wav", "RIFF\x04\x00\x00\x00WAVE" },
+            { "dobrze.wav", Text(gfxtest::PcmWav(1, 22050, 16, 4410)) },
+        }));
+    RESDATFILE reader(m_folder.Path("tyv_Mirvel.dat"));
+
+    EXPECT_EQ(reader.playSound("źle.wav", SND_ASYNC, false), 0);
+    EXPECT_EQ(reader.playSound("ŹLE.WAV", SND_ASYNC, false), 0);
+    EXPECT_NE(reader.playSound("dobrze.wav", SND_ASYNC, false), 0);
+
+    EXPECT_EQ(LogLines(),
+        (std::vector<std::string> { "9:05:07 > Nie można odtworzyć dźwięku źle.wav." }));
 }
