@@ -148,13 +148,6 @@ bool DirectoryExists(const AnsiString& path)
     return st && S_ISDIR(st->st_mode);
 }
 
-bool IsRealDirectory(const AnsiString& path)
-{
-    const auto native = NativePath(path);
-    struct stat st { };
-    return native && ::lstat(native->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool CreateDir(const AnsiString& path)
 {
     const auto native = NativePath(path);

@@ -32,8 +32,6 @@ bool IsSafeRelativeName(const AnsiString& name);
 
 bool FileExists(const AnsiString& path); // A regular file (or a link to one).
 bool DirectoryExists(const AnsiString& path);
-// A directory itself, not a link to one.
-bool IsRealDirectory(const AnsiString& path);
 bool CreateDir(const AnsiString& path); // One level; false when it fails or exists.
 // Fails for a file without write permission, as for a read-only file on Windows (also for root).
 bool DeleteFile(const AnsiString& path);

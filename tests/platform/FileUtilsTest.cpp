@@ -208,14 +208,3 @@ TEST(TryAppendWholeTest, ALockHeldElsewhereFailsTheAppendAfterTheWait)
     EXPECT_TRUE(TryAppendWhole(path, "third\n", 50));
     EXPECT_EQ(Contents(path), "first\nthird\n");
 }
-
-TEST(IsRealDirectoryTest, ALinkToAFolderIsNone)
-{
-    TestFolder folder;
-    std::filesystem::create_directory(folder.File("real"));
-    std::filesystem::create_directory_symlink(folder.File("real"), folder.File("link"));
-
-    EXPECT_TRUE(IsRealDirectory(AnsiString::FromUtf8(folder.File("real"))));
-    EXPECT_FALSE(IsRealDirectory(AnsiString::FromUtf8(folder.File("link"))));
-    EXPECT_TRUE(DirectoryExists(AnsiString::FromUtf8(folder.File("link"))));
-}
